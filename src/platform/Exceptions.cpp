@@ -1,0 +1,21 @@
+#include "Exceptions.h"
+
+#include <utility>
+
+Exception::Exception(std::string message)
+    : message_(std::move(message)) {}
+
+EAbort::EAbort()
+    : Exception("Operation aborted") {}
+
+EFOpenError::EFOpenError(const std::string& path)
+    : Exception("Cannot open file " + path) {}
+
+EFCreateError::EFCreateError(const std::string& path)
+    : Exception("Cannot create file " + path) {}
+
+EReadError::EReadError()
+    : Exception("Stream read error") {}
+
+EWriteError::EWriteError()
+    : Exception("Failed to Save Stream") {}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+// The errors every component raises. The application object shows them to the user; EAbort
+// unwinds a command without a word.
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message);
+    const std::string& Message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+class EAbort : public Exception {
+public:
+    EAbort();
+};
+
+class EFOpenError : public Exception {
+public:
+    explicit EFOpenError(const std::string& path);
+};
+
+class EFCreateError : public Exception {
+public:
+    explicit EFCreateError(const std::string& path);
+};
+
+class EReadError : public Exception {
+public:
+    EReadError();
+};
+
+class EWriteError : public Exception {
+public:
+    EWriteError();
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Turns every line break of a byte stream (CR LF, lone CR, lone LF) into CR LF, block by block.
+// A CR at the end of one block and an LF at the start of the next are still one break.
+class LineBreakNormalizer {
+public:
+    void Append(const char* block, std::size_t n, std::string& out);
+
+private:
+    bool afterCarriageReturn_ = false;
+};
