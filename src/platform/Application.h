@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Component.h"
+
+#include <QString>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QApplication;
+class TForm;
+
+// The one application object: owns Qt's application and every window made through it.
+class TApplication : public TComponent {
+public:
+    TApplication(int argc, char** argv);
+    ~TApplication() override;
+
+    void Initialize();
+    // The first window created becomes the main window; its OnCreate runs once it is built.
+    template <typename Form> void CreateForm(Form*& reference);
+    void Run();
+    void ShowException(std::exception_ptr error);
+
+    const QString& Title() const { return title_; }
+    TForm* MainForm() const { return mainForm_; }
+
+private:
+    void Adopt(std::unique_ptr<TForm> form);
+
+    std::unique_ptr<QApplication> application_;
+    QString title_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+};
+
+extern TApplication* Application;
+
+// The title rule: the file name up to its first full stop, all but the first character in
+// lower case.
+QString TitleFromExecutableName(const QString& fileName);
+
+// The text an error shows: its message with a full stop added unless it ends in one already
+// (or in a character that sorts below it); our own words for errors from outside our family.
+// Nothing for the silent EAbort.
+std::optional<QString> ErrorBoxText(std::exception_ptr error);
+
+template <typename Form> void TApplication::CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>(this);
+    reference = form.get();
+    Adopt(std::move(form));
+}

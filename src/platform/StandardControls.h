@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Control.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// A raised frame drawn over what lies beneath it.
+class TBevel : public TControl {
+public:
+    explicit TBevel(QWidget* parent);
+    void SetProperty(const DescriptionProperty& property, DescriptionContext& context) override;
+
+private:
+    QFrame* frame_;
+};
+
+// Text on a transparent background.
+class TLabel : public TControl {
+public:
+    explicit TLabel(QWidget* parent);
+    void SetProperty(const DescriptionProperty& property, DescriptionContext& context) override;
+    void SetCaption(const QString& caption);
+    QString Caption() const;
+
+private:
+    QLabel* label_;
+};
+
+// A push button; the default one is pressed by Enter anywhere in its window.
+class TButton : public TControl {
+public:
+    explicit TButton(QWidget* parent);
+    void SetProperty(const DescriptionProperty& property, DescriptionContext& context) override;
+    QPushButton& Button() const { return *button_; }
+
+private:
+    QPushButton* button_;
+    TNotifyEvent onClick_;
+};

@@ -1,0 +1,108 @@
+#include "Form_main.h"
+
+#include "CipherCommands.h"
+#include "DropCommand.h"
+#include "FileCommands.h"
+#include "Unit2.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+template <typename Form> TNotifyEvent Bind(Form* form, void (Form::*handler)(TObject*)) {
+    return [form, handler](TObject* sender) {
+        (form->*handler)(sender);
+    };
+}
+} // namespace
+
+TForm1::TForm1(TComponent* Owner)
+    : TForm(Owner) {
+    LoadDescription(
+        QStringLiteral(":/forms/Form_main.dfm"),
+        {
+            Field("RichEdit1", RichEdit1),
+            Field("ToolButton_WordWrap", ToolButton_WordWrap),
+            Field("ToolButton_ConvertNumbers", ToolButton_ConvertNumbers),
+            Field("OpenDialog1", OpenDialog1),
+            Field("SaveDialog1", SaveDialog1),
+        },
+        {
+            {"FormCreate", Bind(this, &TForm1::FormCreate)},
+            {"Action_OpenExecute", Bind(this, &TForm1::Action_OpenExecute)},
+            {"Action_SaveExecute", Bind(this, &TForm1::Action_SaveExecute)},
+            {"Action_CloseExecute", Bind(this, &TForm1::Action_CloseExecute)},
+            {"Action_CopyExecute", Bind(this, &TForm1::Action_CopyExecute)},
+            {"Action_CutExecute", Bind(this, &TForm1::Action_CutExecute)},
+            {"Action_PasteExecute", Bind(this, &TForm1::Action_PasteExecute)},
+            {"Action_Rot13Execute", Bind(this, &TForm1::Action_Rot13Execute)},
+            {"Action_Rot47Execute", Bind(this, &TForm1::Action_Rot47Execute)},
+            {"Action_WordWrapExecute", Bind(this, &TForm1::Action_WordWrapExecute)},
+            {"Action_ConvertNumbersExecute", Bind(this, &TForm1::Action_ConvertNumbersExecute)},
+            {"Action_AboutExecute", Bind(this, &TForm1::Action_AboutExecute)},
+        });
+    CurrentFileName.clear();
+    SetClientHeight(500);
+    SetClientWidth(700);
+    Window().setWindowIcon(QIcon(QStringLiteral(":/icons/application.svg")));
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Dispatch(TMessage& Message) {
+    if (Message.Msg == WM_DROPFILES) {
+        WMDropFiles(Message);
+    } else {
+        TForm::Dispatch(Message);
+    }
+}
+
+void TForm1::FormCreate(TObject*) {
+    DragAcceptFiles(*this, true);
+}
+
+void TForm1::Action_OpenExecute(TObject*) {
+    commands::Open(*this);
+}
+
+void TForm1::Action_SaveExecute(TObject*) {
+    commands::Save(*this);
+}
+
+void TForm1::Action_CloseExecute(TObject*) {
+    Close();
+}
+
+void TForm1::Action_CopyExecute(TObject*) {
+    RichEdit1->CopyToClipboard();
+}
+
+void TForm1::Action_CutExecute(TObject*) {
+    RichEdit1->CutToClipboard();
+}
+
+void TForm1::Action_PasteExecute(TObject*) {
+    RichEdit1->PasteFromClipboard();
+}
+
+void TForm1::Action_Rot13Execute(TObject*) {
+    commands::Rot13(*this);
+}
+
+void TForm1::Action_Rot47Execute(TObject*) {
+    commands::Rot47(*this);
+}
+
+void TForm1::Action_WordWrapExecute(TObject*) {
+    commands::WordWrap(*this);
+}
+
+// The button's own toggle is the whole of this command.
+void TForm1::Action_ConvertNumbersExecute(TObject*) {}
+
+void TForm1::Action_AboutExecute(TObject*) {
+    Form2->Show();
+}
+
+void TForm1::WMDropFiles(TMessage& Message) {
+    commands::DropFiles(*this, Message.WParam);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Actions.h"
+#include "FileDialogs.h"
+#include "Form.h"
+#include "RichEdit.h"
+#include "ToolBar.h"
+
+#include <string>
+
+// The main window: the editor with its menus, toolbar and context menu, all tied to one list
+// of actions whose handlers call the commands.
+class TForm1 : public TForm {
+public:
+    explicit TForm1(TComponent* Owner);
+    ~TForm1() override;
+
+    TRichEdit* RichEdit1 = nullptr;
+    TToolButton* ToolButton_WordWrap = nullptr;
+    TToolButton* ToolButton_ConvertNumbers = nullptr;
+    TOpenDialog* OpenDialog1 = nullptr;
+    TSaveDialog* SaveDialog1 = nullptr;
+    std::string CurrentFileName;
+
+    void Dispatch(TMessage& Message) override;
+
+    void FormCreate(TObject* Sender);
+    void Action_OpenExecute(TObject* Sender);
+    void Action_SaveExecute(TObject* Sender);
+    void Action_CloseExecute(TObject* Sender);
+    void Action_CopyExecute(TObject* Sender);
+    void Action_CutExecute(TObject* Sender);
+    void Action_PasteExecute(TObject* Sender);
+    void Action_Rot13Execute(TObject* Sender);
+    void Action_Rot47Execute(TObject* Sender);
+    void Action_WordWrapExecute(TObject* Sender);
+    void Action_ConvertNumbersExecute(TObject* Sender);
+    void Action_AboutExecute(TObject* Sender);
+
+private:
+    void WMDropFiles(TMessage& Message);
+};
+
+extern TForm1* Form1;

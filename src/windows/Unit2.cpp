@@ -1,0 +1,34 @@
+#include "Unit2.h"
+
+TForm2* Form2 = nullptr;
+
+const char* const AboutNotice =
+    "Quirlpad is freeware: use it and pass it on freely, at no charge and without warranty.\n"
+    "Copyright \u00a9 2026 the Quirlpad developers.\n"
+    "https://quirlpad.example.org\n"
+    "quirlpad@example.org";
+
+TForm2::TForm2(TComponent* Owner)
+    : TForm(Owner) {
+    LoadDescription(QStringLiteral(":/forms/Unit2.dfm"), {Field("Label2", Label2)},
+                    {
+                        {"FormCreate",
+                         [this](TObject* sender) {
+                             FormCreate(sender);
+                         }},
+                        {"Button1Click",
+                         [this](TObject* sender) {
+                             Button1Click(sender);
+                         }},
+                    });
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::FormCreate(TObject*) {
+    Label2->SetCaption(QString::fromUtf8(AboutNotice));
+}
+
+void TForm2::Button1Click(TObject*) {
+    Form2->Hide();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Form.h"
+#include "StandardControls.h"
+
+// The About window: picture, name and version, and the notice. Closing it only hides it.
+class TForm2 : public TForm {
+public:
+    explicit TForm2(TComponent* Owner);
+    ~TForm2() override;
+
+    TLabel* Label2 = nullptr;
+
+    void FormCreate(TObject* Sender);
+    void Button1Click(TObject* Sender);
+};
+
+extern TForm2* Form2;
+
+// The freeware notice shown in the About window.
+extern const char* const AboutNotice;

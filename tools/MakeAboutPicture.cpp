@@ -1,0 +1,81 @@
+// Writes the About window's picture: a baseline JPEG of 391 x 227 pixels, RGB.
+// Usage: make_about_picture <output.jpg>
+// The tests know two of its colours: the top-left corner (the gradient's first colour) and
+// the solid block in the bottom-right corner.
+
+#include <cmath>
+#include <cstdio>
+#include <jpeglib.h>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 391;
+constexpr int kHeight = 227;
+
+struct Rgb {
+    double r, g, b;
+};
+
+Rgb Mix(Rgb a, Rgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+Rgb PixelAt(int x, int y) {
+    const Rgb top{40, 70, 130};
+    const Rgb bottom{20, 120, 140};
+    if (x >= 352 && y >= 192) {
+        return {240, 192, 64}; // the solid corner block
+    }
+    Rgb colour = Mix(top, bottom, static_cast<double>(y) / (kHeight - 1));
+    // Two rings around the right half, as if the letters were turning on a wheel.
+    const double dx = x - 300.0;
+    const double dy = y - 105.0;
+    const double radius = std::sqrt(dx * dx + dy * dy);
+    for (const double ring : {60.0, 85.0}) {
+        const double glow = std::exp(-(radius - ring) * (radius - ring) / 18.0);
+        colour = Mix(colour, Rgb{250, 220, 120}, glow * 0.8);
+    }
+    return colour;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output.jpg>\n", argv[0]);
+        return 2;
+    }
+    std::FILE* out = std::fopen(argv[1], "wb");
+    if (out == nullptr) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, out);
+    info.image_width = kWidth;
+    info.image_height = kHeight;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 92, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(kWidth * 3);
+    while (info.next_scanline < info.image_height) {
+        const int y = static_cast<int>(info.next_scanline);
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgb pixel = PixelAt(x, y);
+            row[x * 3] = static_cast<JSAMPLE>(std::lround(pixel.r));
+            row[x * 3 + 1] = static_cast<JSAMPLE>(std::lround(pixel.g));
+            row[x * 3 + 2] = static_cast<JSAMPLE>(std::lround(pixel.b));
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return std::fclose(out) == 0 ? 0 : 1;
+}
