@@ -134,6 +134,7 @@ void TForm::SetProperty(const DescriptionProperty& property, DescriptionContext&
         }
         window_->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                 Qt::WindowCloseButtonHint);
+        fixedSize_ = true;
     } else if (name == "Menu") {
         window_->setMenuBar(context.ReferenceTo<TMainMenu>(property).MenuBar());
     } else if (name == "OnCreate") {
@@ -159,6 +160,9 @@ void TForm::Show() {
         QRect frame = window_->frameGeometry();
         frame.moveCenter(screen.center());
         window_->move(frame.topLeft());
+    }
+    if (fixedSize_) {
+        window_->setFixedSize(window_->size());
     }
     shownBefore_ = true;
     window_->show();

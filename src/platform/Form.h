@@ -54,6 +54,7 @@ private:
     std::map<std::string, TComponent*> byName_;
     TNotifyEvent onCreate_;
     bool centred_ = false;
+    bool fixedSize_ = false;
     bool shownBefore_ = false;
 };
 

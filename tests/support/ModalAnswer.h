@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+// Answers the next modal window of the given kind from inside its own event loop, once it
+// is up. The answer must close it.
+template <typename Modal> void AnswerNextModal(std::function<void(Modal&)> answer) {
+    auto* poll = new QTimer(qApp); // owned by the application, gone once it has answered
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        if (auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*modal);
+        }
+    });
+    poll->start();
+}

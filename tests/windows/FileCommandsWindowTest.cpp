@@ -1,0 +1,105 @@
+#include "MainWindowFixture.h"
+#include "ModalAnswer.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+class FileCommands : public MainWindowFixture {
+protected:
+    std::string PathOf(const QString& name) const { return dir_.filePath(name).toStdString(); }
+    static void Write(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // Confirms the dialog with a typed name, after noting the name it started with.
+    void ConfirmDialogWith(const std::string& typed, QString* startedWith = nullptr) {
+        AnswerNextModal<QFileDialog>([typed, startedWith](QFileDialog& dialog) {
+            if (startedWith != nullptr) {
+                *startedWith = dialog.selectedFiles().value(0);
+            }
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(typed));
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+    }
+    void CancelDialog() {
+        AnswerNextModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(FileCommands, OpenThenSaveStartsWithThatPathAndOverwritesIt) {
+    const std::string path = PathOf("notes.txt");
+    Write(path, "line one\nline two\r\nend");
+    ConfirmDialogWith(path);
+    QTest::keyClick(&EditorWidget(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "line one\r\nline two\r\nend");
+    EXPECT_EQ(Main().CurrentFileName, path);
+
+    Click("ToolButton_Rot13");
+    QString startedWith;
+    ConfirmDialogWith(path, &startedWith);
+    Click("ToolButton_Save");
+    EXPECT_EQ(startedWith.toStdString(), path);
+    EXPECT_EQ(Read(path), "yvar bar\r\nyvar gjb\r\nraq");
+}
+
+TEST_F(FileCommands, SaveAddsTheDefaultExtensionAndKeepsTheOpenedName) {
+    SetText("typed");
+    ConfirmDialogWith(PathOf("plain"));
+    MenuItem("ActionSave1").trigger();
+    EXPECT_EQ(Read(PathOf("plain.txt")), "typed");
+    EXPECT_TRUE(Main().CurrentFileName.empty());
+
+    QString startedWith;
+    ConfirmDialogWith(PathOf("other.txt"), &startedWith);
+    MenuItem("ActionSave1").trigger();
+    EXPECT_FALSE(startedWith.endsWith("plain.txt")) << startedWith.toStdString();
+}
+
+TEST_F(FileCommands, CancelledOpenOnlyReleasesWordWrap) {
+    SetText("kept");
+    Click("ToolButton_WordWrap");
+    ASSERT_TRUE(Main().RichEdit1->WordWrap());
+    CancelDialog();
+    Click("ToolButton_Open");
+    EXPECT_EQ(Text(), "kept");
+    EXPECT_FALSE(Main().ToolButton_WordWrap->Down());
+    EXPECT_FALSE(Main().RichEdit1->WordWrap());
+    EXPECT_TRUE(Main().CurrentFileName.empty());
+}
+
+TEST_F(FileCommands, MissingFileShowsTheErrorBoxAndChangesNothing) {
+    SetText("kept");
+    const std::string missing = PathOf("missing.txt");
+    ConfirmDialogWith(missing);
+    QString caption;
+    QString message;
+    AnswerNextModal<QMessageBox>([&](QMessageBox& box) {
+        caption = box.windowTitle();
+        message = box.text();
+        EXPECT_EQ(box.icon(), QMessageBox::Critical);
+        EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+        box.accept();
+    });
+    MenuItem("ActionOpen1").trigger();
+    EXPECT_EQ(caption, Application->Title());
+    EXPECT_EQ(message.toStdString(), "Cannot open file " + missing + ".");
+    EXPECT_EQ(Text(), "kept");
+    EXPECT_TRUE(Main().CurrentFileName.empty());
+
+    Click("ToolButton_Rot13");
+    EXPECT_EQ(Text(), "xrcg") << "the program goes on";
+}
+
+} // namespace

@@ -1,0 +1,219 @@
+#include "MainWindowFixture.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <fstream>
+
+namespace {
+
+class MainWindow : public MainWindowFixture {};
+
+TEST_F(MainWindow, StartsAsDescribed) {
+    EXPECT_EQ(Main().Window().centralWidget()->size(), QSize(700, 500));
+    EXPECT_EQ(Main().Window().windowTitle(), "Quirlpad");
+    EXPECT_EQ(Text(), "\r\n \r\n");
+    EXPECT_FALSE(Main().ToolButton_WordWrap->Down());
+    EXPECT_FALSE(Main().ToolButton_ConvertNumbers->Down());
+    EXPECT_FALSE(Main().RichEdit1->WordWrap());
+    EXPECT_TRUE(Main().CurrentFileName.empty());
+    EXPECT_FALSE(About().Window().isVisible());
+}
+
+TEST_F(MainWindow, MenuItemsCarryTheirShortcutsAndCaptions) {
+    struct Case {
+        const char* item;
+        const char* caption;
+        QKeySequence shortcut;
+    };
+    const Case cases[] = {
+        {"ActionOpen1", "Open", QKeySequence("Ctrl+O")},
+        {"ActionSave1", "Save", QKeySequence("Ctrl+S")},
+        {"ActionRot131", "Rot13", QKeySequence("Ctrl+R")},
+        {"ActionRot471", "Rot47", QKeySequence("Ctrl+E")},
+        {"ActionClose1", "Close", QKeySequence("Ctrl+Q")},
+        {"ActionCopy1", "Copy", QKeySequence("Ctrl+C")},
+        {"ActionCut1", "Cut", QKeySequence("Ctrl+X")},
+        {"ActionPaste1", "Paste", QKeySequence("Ctrl+P")},
+        {"About1", "About", QKeySequence()},
+        {"File1", "File", QKeySequence()},
+        {"Edit1", "Edit", QKeySequence()},
+    };
+    for (const Case& c : cases) {
+        QAction& item = MenuItem(c.item);
+        EXPECT_EQ(item.text().remove('&'), c.caption) << c.item;
+        EXPECT_EQ(item.shortcut(), c.shortcut) << c.item;
+        EXPECT_TRUE(item.text().contains('&')) << c.item << " has no access letter";
+    }
+}
+
+TEST_F(MainWindow, ShortcutsRunTheirCommands) {
+    SetText("Hello~");
+    QTest::keyClick(&EditorWidget(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "Uryyb~");
+    QTest::keyClick(&EditorWidget(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "&CJJ3O");
+
+    QApplication::clipboard()->setText("pasted");
+    SetText("");
+    QTest::keyClick(&EditorWidget(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "pasted");
+}
+
+TEST_F(MainWindow, ToolbarHintsAreExactlyTheTable) {
+    const std::pair<const char*, const char*> hints[] = {
+        {"ToolButton_Open", ""},
+        {"ToolButton_Save", "Save"},
+        {"ToolButton_Rot13", "Rot13"},
+        {"ToolButton_Rot47", "Rot47"},
+        {"ToolButton_Copy", "Copy"},
+        {"ToolButton_Cut", "Cut"},
+        {"ToolButton_Paste", "Paste"},
+        {"ToolButton_WordWrap", "WordWrap"},
+        {"ToolButton_ConvertNumbers", "Convert Numbers"},
+        {"ToolButton_Close", "Close"},
+    };
+    for (const auto& [button, hint] : hints) {
+        EXPECT_EQ(ToolButton(button).Button()->toolTip(), hint) << button;
+        EXPECT_EQ(ToolButton(button).Button()->width(), 25) << button;
+        EXPECT_FALSE(ToolButton(button).Button()->icon().isNull()) << button;
+    }
+    EXPECT_EQ(Main().FindComponent<TStatusBar>("StatusBar1").Widget()->toolTip(), "Status Bar");
+}
+
+TEST_F(MainWindow, ContextMenuHoldsExactlyFourItems) {
+    QMenu* menu = Main().FindComponent<TPopupMenu>("PopupMenu1").Menu();
+    QStringList captions;
+    for (QAction* action : menu->actions()) {
+        captions << action->text().remove('&');
+        EXPECT_FALSE(action->icon().isNull());
+        EXPECT_TRUE(action->shortcut().isEmpty());
+    }
+    EXPECT_EQ(captions, QStringList({"Open", "Save", "Rot13", "Rot47"}));
+
+    SetText("abc");
+    menu->actions().at(2)->trigger();
+    EXPECT_EQ(Text(), "nop");
+}
+
+TEST_F(MainWindow, Rot13FromTheToolbarFollowsConvertNumbers) {
+    SetText("Agent 007\r\n\xc3\xa9t\xc3\xa9");
+    Click("ToolButton_ConvertNumbers");
+    EXPECT_TRUE(Main().ToolButton_ConvertNumbers->Down());
+    Click("ToolButton_Rot13");
+    EXPECT_EQ(Text(), "Ntrag 552\r\n\xc3\xa9g\xc3\xa9");
+    Click("ToolButton_ConvertNumbers");
+    EXPECT_FALSE(Main().ToolButton_ConvertNumbers->Down());
+    Click("ToolButton_Rot13");
+    EXPECT_EQ(Text(), "Agent 552\r\n\xc3\xa9t\xc3\xa9");
+}
+
+TEST_F(MainWindow, CiphersKeepNulBytesAndNonUtf8Bytes) {
+    const std::string text("a\0b\r\n\xe9\xff!", 8);
+    SetText(text);
+    Click("ToolButton_Rot47");
+    EXPECT_EQ(Text(), std::string("2\0003\r\n\xe9\xffP", 8));
+    Click("ToolButton_Rot47");
+    EXPECT_EQ(Text(), text);
+}
+
+TEST_F(MainWindow, WordWrapFollowsItsButtonAndKeepsTheText) {
+    SetText(std::string(2000, 'w') + "\r\n");
+    Click("ToolButton_WordWrap");
+    EXPECT_TRUE(Main().ToolButton_WordWrap->Down());
+    EXPECT_TRUE(Main().RichEdit1->WordWrap());
+    Click("ToolButton_WordWrap");
+    EXPECT_FALSE(Main().RichEdit1->WordWrap());
+    EXPECT_EQ(Text(), std::string(2000, 'w') + "\r\n");
+}
+
+TEST_F(MainWindow, TypedAndPastedLineBreaksAreCrLf) {
+    SetText("");
+    QTest::keyClicks(&EditorWidget(), "ab");
+    QTest::keyClick(&EditorWidget(), Qt::Key_Return);
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier,
+                       QString::fromUtf8("\xc3\xa9"));
+    QApplication::sendEvent(&EditorWidget(), &accented);
+    QApplication::clipboard()->setText("x\ny\rz");
+    Main().RichEdit1->PasteFromClipboard();
+    EXPECT_EQ(Text(), "ab\r\n\xc3\xa9x\r\ny\r\nz");
+}
+
+TEST_F(MainWindow, ClipboardCommandsWorkOnTheSelection) {
+    SetText("one two");
+    Main().RichEdit1->Editor().setSelection(0, 0, 0, 3);
+    MenuItem("ActionCut1").trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "one");
+    EXPECT_EQ(Text(), " two");
+    Main().RichEdit1->Editor().setSelection(0, 1, 0, 4);
+    MenuItem("ActionCopy1").trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "two");
+    EXPECT_EQ(Text(), " two");
+}
+
+TEST_F(MainWindow, CloseHidesTheWindow) {
+    MenuItem("ActionClose1").trigger();
+    EXPECT_FALSE(Main().Window().isVisible());
+}
+
+class Drops : public MainWindowFixture {
+protected:
+    void Drop(QWidget& target, const QMimeData& data) {
+        const QPoint at = target.rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &drop);
+    }
+    QWidget& Viewport() { return *Main().RichEdit1->Editor().viewport(); }
+    std::string Write(const QString& name, const std::string& bytes) {
+        const std::string path = dir_.filePath(name).toStdString();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(Drops, OnlyTheFirstOfThreeFilesLoadsAndNothingElseChanges) {
+    const std::string first = Write("first.txt", "first\nfile");
+    const std::string second = Write("second.txt", "second");
+    const std::string third = Write("third.txt", "third");
+    Click("ToolButton_WordWrap");
+    Main().CurrentFileName = "/opened/before.txt";
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(first)),
+                  QUrl::fromLocalFile(QString::fromStdString(second)),
+                  QUrl::fromLocalFile(QString::fromStdString(third))});
+    Drop(Viewport(), data);
+    EXPECT_EQ(Text(), "first\r\nfile");
+    EXPECT_EQ(Main().CurrentFileName, "/opened/before.txt");
+    EXPECT_TRUE(Main().ToolButton_WordWrap->Down());
+}
+
+TEST_F(Drops, AFileDroppedOnTheToolbarLoadsToo) {
+    const std::string file = Write("a.txt", "dropped");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
+    Drop(*ToolButton("ToolButton_Save").Button(), data);
+    EXPECT_EQ(Text(), "dropped");
+}
+
+TEST_F(Drops, TextIsInsertedAndWebLinksDoNothing) {
+    SetText("kept");
+    QMimeData link;
+    link.setUrls({QUrl("https://example.org/file.txt")});
+    link.setText("https://example.org/file.txt");
+    Drop(Viewport(), link);
+    EXPECT_EQ(Text(), "kept");
+
+    QMimeData text;
+    text.setText("dragged ");
+    Drop(Viewport(), text);
+    EXPECT_NE(Text().find("dragged "), std::string::npos);
+}
+
+} // namespace
