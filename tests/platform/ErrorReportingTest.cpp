@@ -1,0 +1,48 @@
+#include "Application.h"
+#include "Exceptions.h"
+
+#include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+template <typename Error> std::optional<QString> TextOf(const Error& error) {
+    return ErrorBoxText(std::make_exception_ptr(error));
+}
+
+TEST(ErrorReporting, AFullStopEndsEveryMessageThatNeedsOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Cannot open file /a/b.txt", "Cannot open file /a/b.txt."},
+        {"Already ends.", "Already ends."},
+        {"Ends in a space ", "Ends in a space "},
+        {"Ends in a comma,", "Ends in a comma,"},
+        {"Ends in a slash/", "Ends in a slash/."},
+        {"", ""},
+    };
+    for (const auto& [message, shown] : cases) {
+        EXPECT_EQ(TextOf(Exception(message)), QString(shown)) << message;
+    }
+}
+
+TEST(ErrorReporting, AbortIsSilentAndForeignErrorsGetOurWords) {
+    EXPECT_FALSE(TextOf(EAbort()).has_value());
+    EXPECT_EQ(TextOf(std::bad_alloc()), QString("Out of memory."));
+    EXPECT_EQ(TextOf(std::runtime_error("disk on fire")),
+              QString("Unexpected error: disk on fire."));
+    EXPECT_EQ(TextOf(42), QString("Unexpected error."));
+}
+
+TEST(ErrorReporting, TitleComesFromTheExecutableName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"quirlpad", "quirlpad"},
+        {"QuirlPad.exe", "Quirlpad"},
+        {"my.quirl.pad", "my"},
+        {"QUIRLPAD", "Quirlpad"},
+    };
+    for (const auto& [file, title] : cases) {
+        EXPECT_EQ(TitleFromExecutableName(file), QString(title)) << file;
+    }
+}
+
+} // namespace
