@@ -22,8 +22,8 @@ Rgb Mix(Rgb a, Rgb b, double t) {
 }
 
 Rgb PixelAt(int x, int y) {
-    const Rgb top{40, 70, 130};
-    const Rgb bottom{20, 120, 140};
+    const Rgb top{225, 233, 245};
+    const Rgb bottom{90, 150, 170};
     if (x >= 352 && y >= 192) {
         return {240, 192, 64}; // the solid corner block
     }
@@ -34,7 +34,7 @@ Rgb PixelAt(int x, int y) {
     const double radius = std::sqrt(dx * dx + dy * dy);
     for (const double ring : {60.0, 85.0}) {
         const double glow = std::exp(-(radius - ring) * (radius - ring) / 18.0);
-        colour = Mix(colour, Rgb{250, 220, 120}, glow * 0.8);
+        colour = Mix(colour, Rgb{214, 150, 30}, glow * 0.8);
     }
     return colour;
 }

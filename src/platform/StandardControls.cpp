@@ -40,16 +40,29 @@ void TLabel::SetProperty(const DescriptionProperty& property, DescriptionContext
         label_->setText(QString::fromUtf8(StringValue(property)));
     } else if (name == "WordWrap") {
         label_->setWordWrap(BooleanValue(property));
-    } else if (name == "Transparent" || name == "AutoSize") {
-        // Labels here are always transparent and keep the size they are given.
+    } else if (name == "AutoSize") {
+        autoSize_ = BooleanValue(property);
+    } else if (name == "Transparent") {
+        // Labels here are always transparent.
         BooleanValue(property);
     } else if (!ApplyFontProperty(*label_, property)) {
         TControl::SetProperty(property, context);
     }
 }
 
+void TLabel::Loaded() {
+    FitToText();
+}
+
 void TLabel::SetCaption(const QString& caption) {
     label_->setText(caption);
+    FitToText();
+}
+
+void TLabel::FitToText() {
+    if (autoSize_) {
+        label_->resize(label_->sizeHint());
+    }
 }
 
 QString TLabel::Caption() const {

@@ -16,16 +16,20 @@ private:
     QFrame* frame_;
 };
 
-// Text on a transparent background.
+// Text on a transparent background; unless told otherwise it takes the size of its text.
 class TLabel : public TControl {
 public:
     explicit TLabel(QWidget* parent);
     void SetProperty(const DescriptionProperty& property, DescriptionContext& context) override;
+    void Loaded() override;
     void SetCaption(const QString& caption);
     QString Caption() const;
 
 private:
+    void FitToText();
+
     QLabel* label_;
+    bool autoSize_ = true;
 };
 
 // A push button; the default one is pressed by Enter anywhere in its window.

@@ -28,9 +28,9 @@ void ExpectNear(QRgb pixel, QRgb expected, const char* where) {
 TEST(JpegPicture, DecodesTheAboutPicture) {
     const QImage image = Decode(AboutPicture());
     ASSERT_EQ(image.size(), QSize(391, 227));
-    ExpectNear(image.pixel(0, 0), qRgb(40, 70, 130), "top-left corner");
+    ExpectNear(image.pixel(0, 0), qRgb(225, 233, 245), "top-left corner");
     ExpectNear(image.pixel(380, 215), qRgb(240, 192, 64), "bottom-right block");
-    ExpectNear(image.pixel(0, 226), qRgb(20, 120, 140), "bottom-left corner");
+    ExpectNear(image.pixel(0, 226), qRgb(90, 150, 170), "bottom-left corner");
 }
 
 TEST(JpegPicture, DamagedPicturesGiveAClearError) {
