@@ -6,5 +6,5 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 for flavour in release asan; do
     scripts/build.sh "$flavour"
-    ctest --test-dir "build/$flavour" --output-on-failure --parallel "$(nproc)"
+    ctest --test-dir "build/$flavour" --output-on-failure --timeout 300 --parallel "$(nproc)"
 done

@@ -1,8 +1,7 @@
+#include "FileDialogAnswer.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <fstream>
@@ -21,48 +20,41 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    // Confirms the dialog with a typed name, after noting the name it started with.
-    void ConfirmDialogWith(const std::string& typed, QString* startedWith = nullptr) {
-        AnswerNextModal<QFileDialog>([typed, startedWith](QFileDialog& dialog) {
-            if (startedWith != nullptr) {
-                *startedWith = dialog.selectedFiles().value(0);
-            }
-            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(typed));
-            QMetaObject::invokeMethod(&dialog, "accept");
-        });
-    }
-    void CancelDialog() {
-        AnswerNextModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
-    }
-
     QTemporaryDir dir_;
 };
 
 TEST_F(FileCommands, OpenThenSaveStartsWithThatPathAndOverwritesIt) {
     const std::string path = PathOf("notes.txt");
     Write(path, "line one\nline two\r\nend");
-    ConfirmDialogWith(path);
+    ConfirmNextFileDialog(path);
     QTest::keyClick(&EditorWidget(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(Text(), "line one\r\nline two\r\nend");
     EXPECT_EQ(Main().CurrentFileName, path);
 
     Click("ToolButton_Rot13");
     QString startedWith;
-    ConfirmDialogWith(path, &startedWith);
+    ConfirmNextFileDialog(PathOf("copy.txt"), &startedWith);
     Click("ToolButton_Save");
     EXPECT_EQ(startedWith.toStdString(), path);
+    EXPECT_EQ(Read(PathOf("copy.txt")), "yvar bar\r\nyvar gjb\r\nraq");
+    EXPECT_EQ(Read(path), "line one\nline two\r\nend");
+
+    startedWith.clear();
+    ConfirmNextFileDialog(path, &startedWith);
+    Click("ToolButton_Save");
+    EXPECT_EQ(startedWith.toStdString(), path) << "not the name saved under before";
     EXPECT_EQ(Read(path), "yvar bar\r\nyvar gjb\r\nraq");
 }
 
 TEST_F(FileCommands, SaveAddsTheDefaultExtensionAndKeepsTheOpenedName) {
     SetText("typed");
-    ConfirmDialogWith(PathOf("plain"));
+    ConfirmNextFileDialog(PathOf("plain"));
     MenuItem("ActionSave1").trigger();
     EXPECT_EQ(Read(PathOf("plain.txt")), "typed");
     EXPECT_TRUE(Main().CurrentFileName.empty());
 
     QString startedWith;
-    ConfirmDialogWith(PathOf("other.txt"), &startedWith);
+    ConfirmNextFileDialog(PathOf("other.txt"), &startedWith);
     MenuItem("ActionSave1").trigger();
     EXPECT_FALSE(startedWith.endsWith("plain.txt")) << startedWith.toStdString();
 }
@@ -71,7 +63,7 @@ TEST_F(FileCommands, CancelledOpenOnlyReleasesWordWrap) {
     SetText("kept");
     Click("ToolButton_WordWrap");
     ASSERT_TRUE(Main().RichEdit1->WordWrap());
-    CancelDialog();
+    CancelNextFileDialog();
     Click("ToolButton_Open");
     EXPECT_EQ(Text(), "kept");
     EXPECT_FALSE(Main().ToolButton_WordWrap->Down());
@@ -82,7 +74,7 @@ TEST_F(FileCommands, CancelledOpenOnlyReleasesWordWrap) {
 TEST_F(FileCommands, MissingFileShowsTheErrorBoxAndChangesNothing) {
     SetText("kept");
     const std::string missing = PathOf("missing.txt");
-    ConfirmDialogWith(missing);
+    ConfirmNextFileDialog(missing);
     QString caption;
     QString message;
     AnswerNextModal<QMessageBox>([&](QMessageBox& box) {

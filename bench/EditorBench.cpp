@@ -1,0 +1,179 @@
+// Drives the real main window on the offscreen platform through what a user does with a huge
+// file: Open (the dialog answered by the program), Rot13, Save, then WordWrap on and off and
+// Rot47. Prints each step's time, the keyboard's responsiveness on the loaded text, the
+// longest stall of the event loop while wrapping, and the process's peak memory; checks the
+// saved bytes against a rotation of its own.
+//
+// Usage: editor_bench --generate <file> <megabytes> <lf|crlf|mixed>
+//        editor_bench <file>
+
+#include "Application.h"
+#include "FileDialogAnswer.h"
+#include "Form_main.h"
+#include "Menus.h"
+#include "RotationCiphers.h"
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+void Generate(const char* path, long megabytes, const std::string& breaks) {
+    static const char* const words[] = {"Quirlpad", "rot13", "2001",   "über",    "naïve", "ROT47",
+                                        "{x:~}",    "épée",  "Hello,", "World!",  "ħ€llo", "0x7E",
+                                        "text",     "the",   "and",    "scramble"};
+    std::mt19937 random(7);
+    std::string out;
+    const std::size_t target = static_cast<std::size_t>(megabytes) << 20;
+    out.reserve(target + 128);
+    std::size_t lineStart = 0;
+    std::size_t lineLength = 20 + random() % 81;
+    while (out.size() < target) {
+        out += words[random() % std::size(words)];
+        if (random() % 5000 == 0) {
+            out += "\xff\xc3("; // invalid UTF-8 now and then
+        }
+        if (out.size() - lineStart < lineLength) {
+            out += ' ';
+            continue;
+        }
+        const bool crlf = breaks == "crlf" || (breaks == "mixed" && random() % 2 == 0);
+        out += crlf ? "\r\n" : "\n";
+        lineStart = out.size();
+        lineLength = 20 + random() % 81;
+    }
+    std::ofstream(path, std::ios::binary)
+        .write(out.data(), static_cast<std::streamsize>(out.size()));
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// What a load must give: every line break CR LF.
+std::string Normalised(const std::string& bytes) {
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 20);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            text += "\r\n";
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+                ++i;
+            }
+        } else if (bytes[i] == '\n') {
+            text += "\r\n";
+        } else {
+            text += bytes[i];
+        }
+    }
+    return text;
+}
+
+double Seconds(const std::function<void()>& step) {
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    QApplication::processEvents(); // the repaint belongs to the step
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+// The longest the event loop goes without turning while it settles after a step.
+double LongestStall(const std::function<void()>& step, int settleMilliseconds) {
+    QElapsedTimer clock;
+    double longest = 0;
+    qint64 last = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, static_cast<double>(now - last) / 1e9);
+        last = now;
+    });
+    clock.start();
+    ticker.start();
+    step();
+    while (clock.elapsed() < settleMilliseconds) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return longest;
+}
+
+long PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+int Run(int argc, char** argv, const std::string& input) {
+    TApplication application(argc, argv);
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Form1->Show();
+    QApplication::processEvents();
+    const auto trigger = [](const char* item) {
+        Form1->FindComponent<TMenuItem>(item).Action()->trigger();
+    };
+    const std::string output = input + ".rot13.txt";
+
+    const double open = Seconds([&] {
+        ConfirmNextFileDialog(input);
+        trigger("ActionOpen1");
+    });
+    const double rot13 = Seconds([&] { trigger("ActionRot131"); });
+    const double save = Seconds([&] {
+        ConfirmNextFileDialog(output);
+        trigger("ActionSave1");
+    });
+    QWidget& editor = Form1->RichEdit1->Editor();
+    const double typing = Seconds([&] { QTest::keyClick(&editor, Qt::Key_X); });
+    const double caret = Seconds([&] { QTest::keyClick(&editor, Qt::Key_Down); });
+    const double wrapStall =
+        LongestStall([] { Form1->ToolButton_WordWrap->Button()->click(); }, 3000);
+    const double unwrap = Seconds([] { Form1->ToolButton_WordWrap->Button()->click(); });
+    const double rot47 = Seconds([&] { trigger("ActionRot471"); });
+
+    std::string expected = Normalised(ReadFile(input));
+    Rot13Text(expected.data(), expected.size(), false);
+    const bool savedRight = ReadFile(output) == expected;
+    if (savedRight) {
+        std::remove(output.c_str());
+    }
+
+    std::printf("open %.3f s\nrot13 %.3f s\nsave %.3f s\nopen+rot13+save %.3f s\n", open, rot13,
+                save, open + rot13 + save);
+    std::printf("typing %.1f ms\ncaret %.1f ms\nwordwrap longest stall %.3f s\n", typing * 1e3,
+                caret * 1e3, wrapStall);
+    std::printf("wordwrap off %.3f s\nrot47 %.3f s\npeak %ld MB\nsaved bytes %s\n", unwrap, rot47,
+                PeakMegabytes(), savedRight ? "match" : "DIFFER");
+    return savedRight ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--generate") == 0) {
+        Generate(argv[2], std::atol(argv[3]), argv[4]);
+        return 0;
+    }
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s --generate <file> <MB> <lf|crlf|mixed> | %s <file>\n",
+                     argv[0], argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    return Run(argc, argv, argv[1]);
+}
