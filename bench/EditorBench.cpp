@@ -136,6 +136,7 @@ int Run(int argc, char** argv, const std::string& input) {
         ConfirmNextFileDialog(output);
         trigger("ActionSave1");
     });
+    const long peakOfTheWork = PeakMegabytes();
     QWidget& editor = Form1->RichEdit1->Editor();
     const double typing = Seconds([&] { QTest::keyClick(&editor, Qt::Key_X); });
     const double caret = Seconds([&] { QTest::keyClick(&editor, Qt::Key_Down); });
@@ -143,6 +144,7 @@ int Run(int argc, char** argv, const std::string& input) {
         LongestStall([] { Form1->ToolButton_WordWrap->Button()->click(); }, 3000);
     const double unwrap = Seconds([] { Form1->ToolButton_WordWrap->Button()->click(); });
     const double rot47 = Seconds([&] { trigger("ActionRot471"); });
+    const long peak = PeakMegabytes(); // before the check below reads files of its own
 
     std::string expected = Normalised(ReadFile(input));
     Rot13Text(expected.data(), expected.size(), false);
@@ -153,10 +155,11 @@ int Run(int argc, char** argv, const std::string& input) {
 
     std::printf("open %.3f s\nrot13 %.3f s\nsave %.3f s\nopen+rot13+save %.3f s\n", open, rot13,
                 save, open + rot13 + save);
+    std::printf("open+rot13+save peak %ld MB\n", peakOfTheWork);
     std::printf("typing %.1f ms\ncaret %.1f ms\nwordwrap longest stall %.3f s\n", typing * 1e3,
                 caret * 1e3, wrapStall);
-    std::printf("wordwrap off %.3f s\nrot47 %.3f s\npeak %ld MB\nsaved bytes %s\n", unwrap, rot47,
-                PeakMegabytes(), savedRight ? "match" : "DIFFER");
+    std::printf("wordwrap off %.3f s\nrot47 %.3f s\nfinal peak %ld MB\nsaved bytes %s\n", unwrap,
+                rot47, peak, savedRight ? "match" : "DIFFER");
     return savedRight ? 0 : 1;
 }
 

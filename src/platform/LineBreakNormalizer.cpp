@@ -1,6 +1,7 @@
 #include "LineBreakNormalizer.h"
 
-void LineBreakNormalizer::Append(const char* block, std::size_t n, std::string& out) {
+template <typename Emit>
+void LineBreakNormalizer::Normalize(const char* block, std::size_t n, Emit emit) {
     std::size_t runStart = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const char c = block[i];
@@ -8,15 +9,25 @@ void LineBreakNormalizer::Append(const char* block, std::size_t n, std::string& 
             afterCarriageReturn_ = false;
             continue;
         }
-        out.append(block + runStart, i - runStart);
+        emit(block + runStart, i - runStart);
         runStart = i + 1;
         // The CR already wrote the whole break; its LF adds nothing.
         if (c == '\n' && afterCarriageReturn_) {
             afterCarriageReturn_ = false;
             continue;
         }
-        out.append("\r\n", 2);
+        emit("\r\n", 2);
         afterCarriageReturn_ = c == '\r';
     }
-    out.append(block + runStart, n - runStart);
+    emit(block + runStart, n - runStart);
+}
+
+void LineBreakNormalizer::Append(const char* block, std::size_t n, std::string& out) {
+    Normalize(block, n, [&out](const char* data, std::size_t length) { out.append(data, length); });
+}
+
+std::size_t LineBreakNormalizer::Measure(const char* block, std::size_t n) {
+    std::size_t total = 0;
+    Normalize(block, n, [&total](const char*, std::size_t length) { total += length; });
+    return total;
 }

@@ -8,7 +8,12 @@
 class LineBreakNormalizer {
 public:
     void Append(const char* block, std::size_t n, std::string& out);
+    // How many bytes Append would give for the block, advancing the same way.
+    std::size_t Measure(const char* block, std::size_t n);
 
 private:
+    // Hands each run of output bytes to emit(data, length).
+    template <typename Emit> void Normalize(const char* block, std::size_t n, Emit emit);
+
     bool afterCarriageReturn_ = false;
 };

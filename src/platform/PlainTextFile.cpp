@@ -21,24 +21,45 @@ bool IsReadOnly(const QFileInfo& info) {
 
 } // namespace
 
-std::string LoadPlainTextFile(const std::string& path) {
-    QFile file(QFile::decodeName(path.c_str()));
-    if (!file.open(QIODevice::ReadOnly)) {
+PlainTextReader::PlainTextReader(const std::string& path)
+    : file_(QFile::decodeName(path.c_str())) {
+    if (!file_.open(QIODevice::ReadOnly)) {
         throw EFOpenError(path);
     }
-    std::string text;
-    text.reserve(static_cast<std::size_t>(file.size()));
-    const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
+}
+
+std::size_t PlainTextReader::TextSize() {
+    std::size_t size = 0;
     LineBreakNormalizer normalizer;
+    ReadBlocks([&](const char* block, std::size_t n) { size += normalizer.Measure(block, n); });
+    return size;
+}
+
+void PlainTextReader::ReadAll(const std::function<void(std::string_view text)>& consume) {
+    std::string text;
+    LineBreakNormalizer normalizer;
+    ReadBlocks([&](const char* block, std::size_t n) {
+        text.clear();
+        normalizer.Append(block, n, text);
+        consume(text);
+    });
+}
+
+void PlainTextReader::ReadBlocks(
+    const std::function<void(const char* block, std::size_t n)>& consume) {
+    if (!file_.seek(0)) {
+        throw EReadError();
+    }
+    const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
     for (;;) {
-        const qint64 got = file.read(block.get(), kBlockSize);
+        const qint64 got = file_.read(block.get(), kBlockSize);
         if (got < 0) {
             throw EReadError();
         }
         if (got == 0) {
-            return text;
+            return;
         }
-        normalizer.Append(block.get(), static_cast<std::size_t>(got), text);
+        consume(block.get(), static_cast<std::size_t>(got));
     }
 }
 

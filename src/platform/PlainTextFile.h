@@ -1,13 +1,31 @@
 #pragma once
 
+#include <QFile>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 // Plain text files as the editor keeps them: bytes, with CR LF line breaks. Paths are in the
 // system's 8-bit file name encoding.
 
-// Every line break of the file becomes CR LF; every other byte is kept. Raises EFOpenError.
-std::string LoadPlainTextFile(const std::string& path);
+// Reads a file in large blocks, handing on its bytes with every line break (CR LF, lone CR,
+// lone LF) made CR LF and every other byte kept.
+class PlainTextReader {
+public:
+    // Raises EFOpenError.
+    explicit PlainTextReader(const std::string& path);
+    // The size of the text the file gives, line breaks made CR LF. Raises EReadError.
+    std::size_t TextSize();
+    // Raises EReadError.
+    void ReadAll(const std::function<void(std::string_view text)>& consume);
+
+private:
+    // Hands each block of the file on, from its start.
+    void ReadBlocks(const std::function<void(const char* block, std::size_t n)>& consume);
+
+    QFile file_;
+};
 
 // Replaces the file only once every byte is written, keeping its permissions and writing
 // through a symbolic link. Raises EFCreateError or EWriteError; the old file is then intact.

@@ -2,6 +2,7 @@
 
 #include "Menus.h"
 #include "PlainTextFile.h"
+#include "ScintillaDocument.h"
 #include "ScintillaEditor.h"
 
 #include <QByteArrayView>
@@ -18,15 +19,18 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 } // namespace
 
+// The file goes straight into a new document, which replaces the text only once it is whole.
 void TRichEditLines::LoadFromFile(const std::string& path) {
-    const std::string text = LoadPlainTextFile(path);
-    editor_.SetTextBuf(text.data(), text.size());
+    PlainTextReader reader(path);
+    // Sized exactly, the document never grows; growing would copy the whole text.
+    ScintillaDocumentBuilder document(editor_.Editor(), reader.TextSize());
+    reader.ReadAll(
+        [&document](std::string_view text) { document.Append(text.data(), text.size()); });
+    editor_.ShowDocument(document);
 }
 
 void TRichEditLines::SaveToFile(const std::string& path) {
-    const auto* text = reinterpret_cast<const char*>(
-        editor_.Editor().SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    SavePlainTextFile(path, std::string_view(text, editor_.GetTextLen()));
+    SavePlainTextFile(path, editor_.Text());
 }
 
 TRichEdit::TRichEdit(QWidget* parent)
@@ -34,11 +38,11 @@ TRichEdit::TRichEdit(QWidget* parent)
     , editor_(new ScintillaEditor(parent)) // owned by the window
 {
     AttachWidget(editor_);
+    ClearDocument(*editor_);
     editor_->setFrameStyle(QFrame::NoFrame);
     for (int margin = 0; margin < editor_->margins(); ++margin) {
         editor_->setMarginWidth(margin, 0);
     }
-    editor_->setEolMode(QsciScintilla::EolWindows);
     editor_->SendScintilla(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1ul);
     editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1ul);
     editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1ul);
@@ -75,21 +79,35 @@ void TRichEdit::GetTextBuf(char* buffer, std::size_t size) const {
     if (size == 0) {
         return;
     }
-    const auto* text = reinterpret_cast<const char*>(
-        editor_->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    const std::size_t n = std::min(size - 1, GetTextLen());
-    std::memcpy(buffer, text, n);
+    const std::string_view text = Text();
+    const std::size_t n = std::min(size - 1, text.size());
+    std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
 }
 
+// The old text goes before the new one is built, so the two never take memory at once.
 void TRichEdit::SetTextBuf(const char* buffer, std::size_t n) {
-    // Bytes that are not UTF-8 show one character per byte instead of being mangled.
-    editor_->setUtf8(QByteArrayView(buffer, static_cast<qsizetype>(n)).isValidUtf8());
-    editor_->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0ul);
-    editor_->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
-    editor_->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(n), buffer);
-    editor_->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1ul);
-    editor_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    ClearDocument(*editor_);
+    ScintillaDocumentBuilder document(*editor_, n);
+    document.Append(buffer, n);
+    ShowDocument(document);
+}
+
+// A new document has a fresh undo history of its own.
+void TRichEdit::ShowDocument(ScintillaDocumentBuilder& document) {
+    document.ShowIn(*editor_);
+    // Bytes that are not UTF-8 show one character per byte instead of being mangled. Switching
+    // costs a pass over the whole text, so it happens only when the kind of text changes.
+    const long codePage = QByteArrayView(Text()).isValidUtf8() ? QsciScintillaBase::SC_CP_UTF8 : 0;
+    if (codePage != editor_->SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE)) {
+        editor_->SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, codePage);
+    }
+}
+
+std::string_view TRichEdit::Text() const {
+    const auto* text = reinterpret_cast<const char*>(
+        editor_->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return {text, GetTextLen()};
 }
 
 bool TRichEdit::WordWrap() const {

@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
+class ScintillaDocumentBuilder;
 class TRichEdit;
 
 // The editor's text as lines of a plain text file.
@@ -43,6 +45,10 @@ public:
     void PasteFromClipboard();
 
     ScintillaEditor& Editor() const { return *editor_; }
+    // The whole text, valid until the next change.
+    std::string_view Text() const;
+    // Replaces the whole text by a finished document.
+    void ShowDocument(ScintillaDocumentBuilder& document);
 
     TRichEditLines lines;
     TRichEditLines* const Lines = &lines;

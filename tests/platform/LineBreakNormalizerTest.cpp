@@ -41,6 +41,10 @@ TEST(LineBreakNormalizer, BlockBoundariesChangeNothing) {
             normalizer.Append(c.in.data() + split, c.in.size() - split, out);
             EXPECT_EQ(out, c.out) << "input " << testing::PrintToString(c.in) << " split at "
                                   << split;
+            LineBreakNormalizer counter;
+            EXPECT_EQ(counter.Measure(c.in.data(), split) +
+                          counter.Measure(c.in.data() + split, c.in.size() - split),
+                      c.out.size());
         }
     }
 }

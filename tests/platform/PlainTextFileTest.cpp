@@ -55,6 +55,13 @@ template <typename Error, typename Call> void ExpectError(Call call, const std::
     }
 }
 
+std::string LoadPlainTextFile(const std::string& path) {
+    PlainTextReader reader(path);
+    std::string text;
+    reader.ReadAll([&text](std::string_view block) { text += block; });
+    return text;
+}
+
 std::string EveryByteValue() {
     std::string bytes;
     for (int b = 0; b < 256; ++b) {
@@ -96,6 +103,7 @@ TEST_F(PlainTextFile, LoadReadsFilesLargerThanOneBlock) {
     }
     Write(Path("big.txt"), file);
     const std::string text = LoadPlainTextFile(Path("big.txt"));
+    EXPECT_EQ(PlainTextReader(Path("big.txt")).TextSize(), text.size());
     std::string expected;
     for (int line = 0; expected.size() < text.size(); ++line) {
         expected += "line " + std::to_string(line) + "\r\n";

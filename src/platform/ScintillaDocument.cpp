@@ -1,0 +1,62 @@
+#include "ScintillaDocument.h"
+
+#include <new>
+
+// Scintilla's loader interface, as the library defines it; the installed headers do not ship it.
+class ScintillaDocumentBuilder::Loader {
+public:
+    virtual int Release() = 0;
+    virtual int AddData(const char* data, std::ptrdiff_t length) = 0;
+    virtual void* ConvertToDocument() = 0;
+
+protected:
+    ~Loader() = default;
+};
+
+namespace {
+// Documents hold bytes only: no style byte per character, since nothing is ever styled.
+constexpr long kDocumentOptions = QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
+
+void Adopt(QsciScintillaBase& editor, void* document) {
+    editor.SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0ul, document);
+    editor.SendScintilla(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0ul, document);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETEOLMODE, QsciScintillaBase::SC_EOL_CRLF);
+}
+} // namespace
+
+ScintillaDocumentBuilder::ScintillaDocumentBuilder(QsciScintillaBase& editor,
+                                                   std::size_t expectedBytes)
+    // Scintilla grows (and copies) its buffer whenever the room left is not strictly larger
+    // than what comes in, and handing out the text as one run needs a little room too.
+    : loader_(reinterpret_cast<Loader*>(
+          editor.SendScintilla(QsciScintillaBase::SCI_CREATELOADER,
+                               static_cast<unsigned long>(expectedBytes + 64), kDocumentOptions))) {
+    if (loader_ == nullptr) {
+        throw std::bad_alloc();
+    }
+}
+
+ScintillaDocumentBuilder::~ScintillaDocumentBuilder() {
+    if (loader_ != nullptr) {
+        loader_->Release();
+    }
+}
+
+void ScintillaDocumentBuilder::Append(const char* data, std::size_t n) {
+    if (loader_->AddData(data, static_cast<std::ptrdiff_t>(n)) != 0) {
+        throw std::bad_alloc();
+    }
+}
+
+void ScintillaDocumentBuilder::ShowIn(QsciScintillaBase& editor) {
+    void* document = loader_->ConvertToDocument();
+    loader_ = nullptr;
+    Adopt(editor, document);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1ul);
+}
+
+void ClearDocument(QsciScintillaBase& editor) {
+    const auto document =
+        editor.SendScintilla(QsciScintillaBase::SCI_CREATEDOCUMENT, 0ul, kDocumentOptions);
+    Adopt(editor, reinterpret_cast<void*>(document));
+}

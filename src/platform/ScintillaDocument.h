@@ -1,0 +1,30 @@
+#pragma once
+
+#include <Qsci/qsciscintillabase.h>
+#include <cstddef>
+
+// Builds a Scintilla document away from any view, block by block. A document filled while it
+// is shown would tell the view of every insertion, and the view hands each inserted text on to
+// the accessibility layer as a converted copy: for a whole file that is several copies of it.
+class ScintillaDocumentBuilder {
+public:
+    // Reserves room for the expected number of bytes up front, so the document need not grow
+    // (growing copies the whole text).
+    ScintillaDocumentBuilder(QsciScintillaBase& editor, std::size_t expectedBytes);
+    ~ScintillaDocumentBuilder();
+    ScintillaDocumentBuilder(const ScintillaDocumentBuilder&) = delete;
+    ScintillaDocumentBuilder& operator=(const ScintillaDocumentBuilder&) = delete;
+
+    // Raises std::bad_alloc when the document cannot grow.
+    void Append(const char* data, std::size_t n);
+
+    // Shows the finished document in the editor in place of its current one, which is freed.
+    void ShowIn(QsciScintillaBase& editor);
+
+private:
+    class Loader;
+    Loader* loader_;
+};
+
+// Puts an empty document in the editor, freeing the current one.
+void ClearDocument(QsciScintillaBase& editor);
