@@ -1,23 +1,53 @@
 #include "LineBreakNormalizer.h"
 
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighs = 0x8080808080808080u;
+
+// Nonzero when some byte of the word is zero.
+std::uint64_t HasZeroByte(std::uint64_t word) {
+    return (word - kOnes) & ~word & kHighs;
+}
+
+// The position of the first CR or LF from `from` on, or n. Lines are long next to their
+// breaks, so the search goes a word of eight bytes at a time.
+std::size_t NextBreak(const char* block, std::size_t from, std::size_t n) {
+    std::size_t i = from;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, block + i, sizeof word);
+        if (HasZeroByte(word ^ (kOnes * '\r')) | HasZeroByte(word ^ (kOnes * '\n'))) {
+            break;
+        }
+    }
+    while (i < n && block[i] != '\r' && block[i] != '\n') {
+        ++i;
+    }
+    return i;
+}
+
+} // namespace
+
 template <typename Emit>
 void LineBreakNormalizer::Normalize(const char* block, std::size_t n, Emit emit) {
     std::size_t runStart = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = NextBreak(block, 0, n); i < n; i = NextBreak(block, i + 1, n)) {
         const char c = block[i];
-        if (c != '\r' && c != '\n') {
-            afterCarriageReturn_ = false;
-            continue;
-        }
+        const bool joinsCarriageReturn = c == '\n' && afterCarriageReturn_ && i == runStart;
         emit(block + runStart, i - runStart);
         runStart = i + 1;
-        // The CR already wrote the whole break; its LF adds nothing.
-        if (c == '\n' && afterCarriageReturn_) {
-            afterCarriageReturn_ = false;
-            continue;
-        }
-        emit("\r\n", 2);
         afterCarriageReturn_ = c == '\r';
+        // The CR already wrote the whole break; its LF adds nothing.
+        if (!joinsCarriageReturn) {
+            emit("\r\n", 2);
+        }
+    }
+    if (runStart < n) {
+        afterCarriageReturn_ = false;
     }
     emit(block + runStart, n - runStart);
 }

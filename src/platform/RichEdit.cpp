@@ -4,8 +4,8 @@
 #include "PlainTextFile.h"
 #include "ScintillaDocument.h"
 #include "ScintillaEditor.h"
+#include "Utf8.h"
 
-#include <QByteArrayView>
 #include <algorithm>
 #include <cstring>
 
@@ -98,7 +98,7 @@ void TRichEdit::ShowDocument(ScintillaDocumentBuilder& document) {
     document.ShowIn(*editor_);
     // Bytes that are not UTF-8 show one character per byte instead of being mangled. Switching
     // costs a pass over the whole text, so it happens only when the kind of text changes.
-    const long codePage = QByteArrayView(Text()).isValidUtf8() ? QsciScintillaBase::SC_CP_UTF8 : 0;
+    const long codePage = IsValidUtf8(Text()) ? QsciScintillaBase::SC_CP_UTF8 : 0;
     if (codePage != editor_->SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE)) {
         editor_->SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, codePage);
     }
