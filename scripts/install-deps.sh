@@ -9,7 +9,8 @@ packages=(
     libjpeg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
-    xvfb xauth x11-apps imagemagick
+    librsvg2-bin desktop-file-utils appstream dpkg-dev
+    xvfb xauth x11-apps xdotool imagemagick
     clang-format
 )
 if [[ "${1:-}" == "--bench" ]]; then

@@ -13,6 +13,10 @@ protected:
     ~Loader() = default;
 };
 
+// The loader's dynamic type is Scintilla's own class, which the sanitizer's type check cannot
+// see behind this declaration of the same interface; calls through it are exempt from that check.
+#define QUIRLPAD_CALLS_SCINTILLA_LOADER __attribute__((no_sanitize("vptr")))
+
 namespace {
 // Documents hold bytes only: no style byte per character, since nothing is ever styled.
 constexpr long kDocumentOptions = QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
@@ -36,19 +40,20 @@ ScintillaDocumentBuilder::ScintillaDocumentBuilder(QsciScintillaBase& editor,
     }
 }
 
-ScintillaDocumentBuilder::~ScintillaDocumentBuilder() {
+QUIRLPAD_CALLS_SCINTILLA_LOADER ScintillaDocumentBuilder::~ScintillaDocumentBuilder() {
     if (loader_ != nullptr) {
         loader_->Release();
     }
 }
 
-void ScintillaDocumentBuilder::Append(const char* data, std::size_t n) {
+QUIRLPAD_CALLS_SCINTILLA_LOADER void ScintillaDocumentBuilder::Append(const char* data,
+                                                                      std::size_t n) {
     if (loader_->AddData(data, static_cast<std::ptrdiff_t>(n)) != 0) {
         throw std::bad_alloc();
     }
 }
 
-void ScintillaDocumentBuilder::ShowIn(QsciScintillaBase& editor) {
+QUIRLPAD_CALLS_SCINTILLA_LOADER void ScintillaDocumentBuilder::ShowIn(QsciScintillaBase& editor) {
     void* document = loader_->ConvertToDocument();
     loader_ = nullptr;
     Adopt(editor, document);

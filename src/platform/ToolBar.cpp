@@ -63,7 +63,11 @@ void TToolButton::SetProperty(const DescriptionProperty& property, DescriptionCo
     if (name == "Action") {
         linked_ = &context.ReferenceTo<TAction>(property);
     } else if (name == "Hint") {
+        // A screen reader names the button by its hint.
         button_->setToolTip(QString::fromUtf8(StringValue(property)));
+        button_->setAccessibleName(button_->toolTip());
+    } else if (name == "AccessibleName") {
+        button_->setAccessibleName(QString::fromUtf8(StringValue(property)));
     } else if (name == "ImageIndex") {
         imageIndex_ = IntValue(property);
     } else if (name == "Width") {

@@ -18,6 +18,7 @@ object Form1: TForm1
       Images = ImageList1
       object ToolButton_Open: TToolButton
         Action = Action_Open
+        AccessibleName = 'Open'
       end
       object ToolButton_Save: TToolButton
         Action = Action_Save

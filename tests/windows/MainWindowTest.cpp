@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QMimeData>
@@ -78,10 +79,34 @@ TEST_F(MainWindow, ToolbarHintsAreExactlyTheTable) {
     };
     for (const auto& [button, hint] : hints) {
         EXPECT_EQ(ToolButton(button).Button()->toolTip(), hint) << button;
+        EXPECT_EQ(ToolButton(button).Button()->accessibleName(), *hint ? hint : "Open") << button;
         EXPECT_EQ(ToolButton(button).Button()->width(), 25) << button;
         EXPECT_FALSE(ToolButton(button).Button()->icon().isNull()) << button;
     }
     EXPECT_EQ(Main().FindComponent<TStatusBar>("StatusBar1").Widget()->toolTip(), "Status Bar");
+}
+
+// What a screen reader would read for every entry of the menu bar and its menus.
+TEST_F(MainWindow, EveryMenuItemHasAnAccessibleName) {
+    QStringList names;
+    const std::function<void(QAccessibleInterface*)> collect = [&](QAccessibleInterface* node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            if (child->role() == QAccessible::MenuItem) {
+                names << child->text(QAccessible::Name);
+            }
+            collect(child);
+        }
+    };
+    collect(QAccessible::queryAccessibleInterface(Main().Window().menuBar()));
+    for (QMenu* menu : Main().Window().menuBar()->findChildren<QMenu*>()) {
+        collect(QAccessible::queryAccessibleInterface(menu));
+    }
+    for (const char* expected : {"File", "Edit", "About", "Open", "Save", "Rot13", "Rot47", "Close",
+                                 "Copy", "Cut", "Paste"}) {
+        EXPECT_TRUE(names.contains(expected))
+            << expected << " in " << names.join(',').toStdString();
+    }
 }
 
 TEST_F(MainWindow, ContextMenuHoldsExactlyFourItems) {

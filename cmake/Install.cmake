@@ -1,0 +1,38 @@
+# What `cmake --install` puts on a system, and the Debian package CPack makes of it.
+include(GNUInstallDirs)
+set(QUIRLPAD_APP_ID org.example.Quirlpad)
+
+install(TARGETS quirlpad RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES resources/desktop/${QUIRLPAD_APP_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES resources/desktop/${QUIRLPAD_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES resources/icons/application.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${QUIRLPAD_APP_ID}.svg)
+
+# Pictures of the application icon at the usual sizes, drawn from its SVG source.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+foreach(size 16 24 32 48 64 128 256)
+    set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/${QUIRLPAD_APP_ID}.png)
+    add_custom_command(OUTPUT ${png}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}
+        COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png}
+            ${PROJECT_SOURCE_DIR}/resources/icons/application.svg
+        DEPENDS ${PROJECT_SOURCE_DIR}/resources/icons/application.svg)
+    list(APPEND icon_pngs ${png})
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(application_icons ALL DEPENDS ${icon_pngs})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quirlpad)
+set(CPACK_PACKAGE_VENDOR "The Quirlpad developers")
+set(CPACK_PACKAGE_CONTACT "quirlpad@example.org")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Scramble and unscramble text with ROT13 and ROT47")
+set(CPACK_DEBIAN_PACKAGE_SECTION editors)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Libraries the program links come from dpkg-shlibdeps; Qt's SVG plugin, which draws the
+# pictures, is loaded at run time and so is named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+include(CPack)

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks every file lands where desktops look.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+status=0
+for file in bin/quirlpad \
+    share/applications/org.example.Quirlpad.desktop \
+    share/metainfo/org.example.Quirlpad.metainfo.xml \
+    share/icons/hicolor/scalable/apps/org.example.Quirlpad.svg \
+    share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.example.Quirlpad.png; do
+    if [[ ! -s "$prefix/$file" ]]; then
+        echo "missing: $file" >&2
+        status=1
+    fi
+done
+if [[ $(identify -format '%wx%h' "$prefix/share/icons/hicolor/48x48/apps/org.example.Quirlpad.png") != 48x48 ]]; then
+    echo "the 48x48 icon is not 48 x 48" >&2
+    status=1
+fi
+exit $status
