@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Makes docs/screenshot.png: the editor under a virtual X server with some text typed and
+# rotated. Usage: scripts/screenshot.sh [build-dir] [output.png]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+output=${2:-docs/screenshot.png}
+display=:$((200 + RANDOM % 100))
+Xvfb "$display" -screen 0 ${SCREEN_SIZE:-1000x700}x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $app $xvfb 2>/dev/null || true' EXIT
+sleep 1
+export DISPLAY=$display
+"$build/src/app/quirlpad" >/dev/null 2>&1 &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quirlpad$' | head -1)
+xdotool windowfocus --sync "$window"
+sleep 0.5
+xdotool type --delay 5 "Why did the chicken cross the road?"
+xdotool key Return
+xdotool type --delay 5 "Gb trg gb gur bgure fvqr!"
+xdotool key Return Return
+xdotool type --delay 5 "Meet me at 7:30 in room 1024."
+xdotool key ctrl+r
+sleep 0.5
+import -window "$window" "$output"
+echo "wrote $output"
