@@ -39,6 +39,13 @@ protected:
         std::function<bool(TComponent&)> assign; // false when the component has the wrong class
     };
     template <typename Component> static FieldBinding Field(std::string name, Component*& field);
+    // A handler of the derived window, for the table LoadDescription takes.
+    template <typename Form>
+    static TNotifyEvent Handler(Form* form, void (Form::*method)(TObject*)) {
+        return [form, method](TObject* sender) {
+            (form->*method)(sender);
+        };
+    }
     using Handlers = std::map<std::string, TNotifyEvent>;
 
     void LoadDescription(const QString& resource, const std::vector<FieldBinding>& fields,

@@ -7,14 +7,6 @@
 
 TForm1* Form1 = nullptr;
 
-namespace {
-template <typename Form> TNotifyEvent Bind(Form* form, void (Form::*handler)(TObject*)) {
-    return [form, handler](TObject* sender) {
-        (form->*handler)(sender);
-    };
-}
-} // namespace
-
 TForm1::TForm1(TComponent* Owner)
     : TForm(Owner) {
     LoadDescription(
@@ -27,18 +19,18 @@ TForm1::TForm1(TComponent* Owner)
             Field("SaveDialog1", SaveDialog1),
         },
         {
-            {"FormCreate", Bind(this, &TForm1::FormCreate)},
-            {"Action_OpenExecute", Bind(this, &TForm1::Action_OpenExecute)},
-            {"Action_SaveExecute", Bind(this, &TForm1::Action_SaveExecute)},
-            {"Action_CloseExecute", Bind(this, &TForm1::Action_CloseExecute)},
-            {"Action_CopyExecute", Bind(this, &TForm1::Action_CopyExecute)},
-            {"Action_CutExecute", Bind(this, &TForm1::Action_CutExecute)},
-            {"Action_PasteExecute", Bind(this, &TForm1::Action_PasteExecute)},
-            {"Action_Rot13Execute", Bind(this, &TForm1::Action_Rot13Execute)},
-            {"Action_Rot47Execute", Bind(this, &TForm1::Action_Rot47Execute)},
-            {"Action_WordWrapExecute", Bind(this, &TForm1::Action_WordWrapExecute)},
-            {"Action_ConvertNumbersExecute", Bind(this, &TForm1::Action_ConvertNumbersExecute)},
-            {"Action_AboutExecute", Bind(this, &TForm1::Action_AboutExecute)},
+            {"FormCreate", Handler(this, &TForm1::FormCreate)},
+            {"Action_OpenExecute", Handler(this, &TForm1::Action_OpenExecute)},
+            {"Action_SaveExecute", Handler(this, &TForm1::Action_SaveExecute)},
+            {"Action_CloseExecute", Handler(this, &TForm1::Action_CloseExecute)},
+            {"Action_CopyExecute", Handler(this, &TForm1::Action_CopyExecute)},
+            {"Action_CutExecute", Handler(this, &TForm1::Action_CutExecute)},
+            {"Action_PasteExecute", Handler(this, &TForm1::Action_PasteExecute)},
+            {"Action_Rot13Execute", Handler(this, &TForm1::Action_Rot13Execute)},
+            {"Action_Rot47Execute", Handler(this, &TForm1::Action_Rot47Execute)},
+            {"Action_WordWrapExecute", Handler(this, &TForm1::Action_WordWrapExecute)},
+            {"Action_ConvertNumbersExecute", Handler(this, &TForm1::Action_ConvertNumbersExecute)},
+            {"Action_AboutExecute", Handler(this, &TForm1::Action_AboutExecute)},
         });
     CurrentFileName.clear();
     SetClientHeight(500);

@@ -12,14 +12,8 @@ TForm2::TForm2(TComponent* Owner)
     : TForm(Owner) {
     LoadDescription(QStringLiteral(":/forms/Unit2.dfm"), {Field("Label2", Label2)},
                     {
-                        {"FormCreate",
-                         [this](TObject* sender) {
-                             FormCreate(sender);
-                         }},
-                        {"Button1Click",
-                         [this](TObject* sender) {
-                             Button1Click(sender);
-                         }},
+                        {"FormCreate", Handler(this, &TForm2::FormCreate)},
+                        {"Button1Click", Handler(this, &TForm2::Button1Click)},
                     });
 }
 
