@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     try {
         Application->Initialize();
+        Application->SetIcon(QStringLiteral(":/icons/application.svg"));
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);
         Application->Run();

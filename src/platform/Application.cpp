@@ -30,7 +30,6 @@ int argumentCount = 1;
 } // namespace
 
 TApplication::TApplication(int argc, char** argv) {
-    KeepFreedMemoryForReuse();
     static char* programOnly[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     application_ = std::make_unique<QApplication>(argumentCount, programOnly);
     title_ = TitleFromExecutableName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
@@ -43,7 +42,11 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/application.svg")));
+    KeepFreedMemoryForReuse();
+}
+
+void TApplication::SetIcon(const QString& resource) {
+    QApplication::setWindowIcon(QIcon(resource));
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {

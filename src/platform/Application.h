@@ -18,6 +18,8 @@ public:
     ~TApplication() override;
 
     void Initialize();
+    // The icon of the program and of every window without one of its own.
+    void SetIcon(const QString& resource);
     // The first window created becomes the main window; its OnCreate runs once it is built.
     template <typename Form> void CreateForm(Form*& reference);
     void Run();
