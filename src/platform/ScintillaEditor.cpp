@@ -1,7 +1,10 @@
 #include "ScintillaEditor.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <algorithm>
 
 ScintillaEditor::ScintillaEditor(QWidget* parent)
     : QsciScintilla(parent) {}
@@ -21,4 +24,33 @@ void ScintillaEditor::focusInEvent(QFocusEvent* event) {
 void ScintillaEditor::focusOutEvent(QFocusEvent* event) {
     SendScintilla(SCI_HIDESELECTION, 1ul);
     QsciScintilla::focusOutEvent(event);
+}
+
+void ScintillaEditor::keyPressEvent(QKeyEvent* event) {
+    if (!event->text().isEmpty() && InsertBeyondOneByte(event->text())) {
+        event->accept();
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
+}
+
+void ScintillaEditor::paste() {
+    if (!InsertBeyondOneByte(QApplication::clipboard()->text())) {
+        QsciScintilla::paste();
+    }
+}
+
+bool ScintillaEditor::InsertBeyondOneByte(const QString& text) {
+    const bool fitsOneByte =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+    if (isUtf8() || isReadOnly() || fitsOneByte) {
+        return false;
+    }
+    // Line breaks as the document keeps them, like Scintilla's own paste.
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    normalised.replace('\n', QStringLiteral("\r\n"));
+    const QByteArray bytes = normalised.toUtf8();
+    SendScintilla(SCI_REPLACESEL, bytes.constData());
+    return true;
 }

@@ -167,6 +167,20 @@ TEST_F(MainWindow, TypedAndPastedLineBreaksAreCrLf) {
     EXPECT_EQ(Text(), "ab\r\n\xc3\xa9x\r\ny\r\nz");
 }
 
+// Text shown one character per byte cannot hold a euro sign; its UTF-8 bytes go in instead of a
+// stand-in, and every other byte stays.
+TEST_F(MainWindow, NothingTypedOrPastedBecomesAStandIn) {
+    SetText("caf\xe9 ");
+    Main().RichEdit1->Editor().SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                   QString::fromUtf8("\xe2\x82\xac"));
+    QApplication::sendEvent(&EditorWidget(), &euro);
+    QTest::keyClicks(&EditorWidget(), "x");
+    QApplication::clipboard()->setText(QString::fromUtf8("\xce\xa9\n\xc3\xa9"));
+    MenuItem("ActionPaste1").trigger();
+    EXPECT_EQ(Text(), "caf\xe9 \xe2\x82\xacx\xce\xa9\r\n\xc3\xa9");
+}
+
 TEST_F(MainWindow, ClipboardCommandsWorkOnTheSelection) {
     SetText("one two");
     Main().RichEdit1->Editor().setSelection(0, 0, 0, 3);
