@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "LineBreakNormalizer.h"
+#include "Utf8.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,11 +29,15 @@ PlainTextReader::PlainTextReader(const std::string& path)
     }
 }
 
-std::size_t PlainTextReader::TextSize() {
+PlainTextReader::TextShape PlainTextReader::Measure() {
     std::size_t size = 0;
     LineBreakNormalizer normalizer;
-    ReadBlocks([&](const char* block, std::size_t n) { size += normalizer.Measure(block, n); });
-    return size;
+    Utf8Checker utf8;
+    ReadBlocks([&](const char* block, std::size_t n) {
+        size += normalizer.Measure(block, n);
+        utf8.Feed({block, n});
+    });
+    return {size, utf8.Valid()};
 }
 
 void PlainTextReader::ReadAll(const std::function<void(std::string_view text)>& consume) {

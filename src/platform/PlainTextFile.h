@@ -15,8 +15,12 @@ class PlainTextReader {
 public:
     // Raises EFOpenError.
     explicit PlainTextReader(const std::string& path);
-    // The size of the text the file gives, line breaks made CR LF. Raises EReadError.
-    std::size_t TextSize();
+    struct TextShape {
+        std::size_t size; // line breaks made CR LF
+        bool utf8;        // whether the bytes are well-formed UTF-8
+    };
+    // What the file's text will be, read ahead of the text itself. Raises EReadError.
+    TextShape Measure();
     // Raises EReadError.
     void ReadAll(const std::function<void(std::string_view text)>& consume);
 

@@ -23,10 +23,11 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 void TRichEditLines::LoadFromFile(const std::string& path) {
     PlainTextReader reader(path);
     // Sized exactly, the document never grows; growing would copy the whole text.
-    ScintillaDocumentBuilder document(editor_.Editor(), reader.TextSize());
+    const PlainTextReader::TextShape shape = reader.Measure();
+    ScintillaDocumentBuilder document(editor_.Editor(), shape.size, shape.utf8);
     reader.ReadAll(
         [&document](std::string_view text) { document.Append(text.data(), text.size()); });
-    editor_.ShowDocument(document);
+    document.ShowIn(editor_.Editor());
 }
 
 void TRichEditLines::SaveToFile(const std::string& path) {
@@ -85,23 +86,14 @@ void TRichEdit::GetTextBuf(char* buffer, std::size_t size) const {
     buffer[n] = '\0';
 }
 
-// The old text goes before the new one is built, so the two never take memory at once.
+// The old text goes before the new one is built, so the two never take memory at once. A new
+// document has a fresh undo history of its own.
 void TRichEdit::SetTextBuf(const char* buffer, std::size_t n) {
+    const bool utf8 = IsValidUtf8({buffer, n});
     ClearDocument(*editor_);
-    ScintillaDocumentBuilder document(*editor_, n);
+    ScintillaDocumentBuilder document(*editor_, n, utf8);
     document.Append(buffer, n);
-    ShowDocument(document);
-}
-
-// A new document has a fresh undo history of its own.
-void TRichEdit::ShowDocument(ScintillaDocumentBuilder& document) {
     document.ShowIn(*editor_);
-    // Bytes that are not UTF-8 show one character per byte instead of being mangled. Switching
-    // costs a pass over the whole text, so it happens only when the kind of text changes.
-    const long codePage = IsValidUtf8(Text()) ? QsciScintillaBase::SC_CP_UTF8 : 0;
-    if (codePage != editor_->SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE)) {
-        editor_->SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, codePage);
-    }
 }
 
 std::string_view TRichEdit::Text() const {

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-class ScintillaDocumentBuilder;
 class TRichEdit;
 
 // The editor's text as lines of a plain text file.
@@ -47,8 +46,6 @@ public:
     ScintillaEditor& Editor() const { return *editor_; }
     // The whole text, valid until the next change.
     std::string_view Text() const;
-    // Replaces the whole text by a finished document.
-    void ShowDocument(ScintillaDocumentBuilder& document);
 
     TRichEditLines lines;
     TRichEditLines* const Lines = &lines;

@@ -28,8 +28,9 @@ void Adopt(QsciScintillaBase& editor, void* document) {
 }
 } // namespace
 
+QUIRLPAD_CALLS_SCINTILLA_LOADER
 ScintillaDocumentBuilder::ScintillaDocumentBuilder(QsciScintillaBase& editor,
-                                                   std::size_t expectedBytes)
+                                                   std::size_t expectedBytes, bool utf8)
     // Scintilla grows (and copies) its buffer whenever the room left is not strictly larger
     // than what comes in, and handing out the text as one run needs a little room too.
     : loader_(reinterpret_cast<Loader*>(
@@ -38,6 +39,12 @@ ScintillaDocumentBuilder::ScintillaDocumentBuilder(QsciScintillaBase& editor,
     if (loader_ == nullptr) {
         throw std::bad_alloc();
     }
+    // The loader is the document it fills; a view of its own, which nobody sees, sets how the
+    // empty document shows its bytes.
+    QsciScintillaBase scratch;
+    scratch.SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0ul, loader_->ConvertToDocument());
+    scratch.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE,
+                          utf8 ? long{QsciScintillaBase::SC_CP_UTF8} : 0l);
 }
 
 QUIRLPAD_CALLS_SCINTILLA_LOADER ScintillaDocumentBuilder::~ScintillaDocumentBuilder() {

@@ -103,7 +103,9 @@ TEST_F(PlainTextFile, LoadReadsFilesLargerThanOneBlock) {
     }
     Write(Path("big.txt"), file);
     const std::string text = LoadPlainTextFile(Path("big.txt"));
-    EXPECT_EQ(PlainTextReader(Path("big.txt")).TextSize(), text.size());
+    const PlainTextReader::TextShape shape = PlainTextReader(Path("big.txt")).Measure();
+    EXPECT_EQ(shape.size, text.size());
+    EXPECT_TRUE(shape.utf8);
     std::string expected;
     for (int line = 0; expected.size() < text.size(); ++line) {
         expected += "line " + std::to_string(line) + "\r\n";

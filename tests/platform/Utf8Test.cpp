@@ -30,6 +30,20 @@ TEST(Utf8, TellsWellFormedFromMalformed) {
     }
 }
 
+// Fed in two blocks split anywhere, the checker says what the whole would.
+TEST(Utf8, CheckerSeesSequencesSplitBetweenBlocks) {
+    for (const std::string bytes : {"caf\xc3\xa9 \xe2\x82\xac\xf0\x9f\x98\x80", "ab\xe2\x82",
+                                    "\xe2\x28\xa1xyz", "\xf0\x9f\x98", "\xed\xa0\x80", "\xc3"}) {
+        for (std::size_t split = 0; split <= bytes.size(); ++split) {
+            Utf8Checker checker;
+            checker.Feed(std::string_view(bytes).substr(0, split));
+            checker.Feed(std::string_view(bytes).substr(split));
+            EXPECT_EQ(checker.Valid(), IsValidUtf8(bytes))
+                << testing::PrintToString(bytes) << " split at " << split;
+        }
+    }
+}
+
 // Agrees with Qt's own check on random mixtures of ASCII runs and high bytes.
 TEST(Utf8, AgreesWithQtOnRandomBytes) {
     std::mt19937 random(3);
