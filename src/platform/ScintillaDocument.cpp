@@ -47,10 +47,11 @@ ScintillaDocumentBuilder::ScintillaDocumentBuilder(QsciScintillaBase& editor,
                           utf8 ? long{QsciScintillaBase::SC_CP_UTF8} : 0l);
 }
 
-QUIRLPAD_CALLS_SCINTILLA_LOADER ScintillaDocumentBuilder::~ScintillaDocumentBuilder() {
-    if (loader_ != nullptr) {
-        loader_->Release();
-    }
+ScintillaDocumentBuilder::~ScintillaDocumentBuilder() = default;
+
+QUIRLPAD_CALLS_SCINTILLA_LOADER void
+ScintillaDocumentBuilder::ReleaseLoader::operator()(Loader* loader) const {
+    loader->Release();
 }
 
 QUIRLPAD_CALLS_SCINTILLA_LOADER void ScintillaDocumentBuilder::Append(const char* data,
@@ -61,8 +62,7 @@ QUIRLPAD_CALLS_SCINTILLA_LOADER void ScintillaDocumentBuilder::Append(const char
 }
 
 QUIRLPAD_CALLS_SCINTILLA_LOADER void ScintillaDocumentBuilder::ShowIn(QsciScintillaBase& editor) {
-    void* document = loader_->ConvertToDocument();
-    loader_ = nullptr;
+    void* document = loader_.release()->ConvertToDocument();
     Adopt(editor, document);
     editor.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1ul);
 }

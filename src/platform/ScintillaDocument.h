@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintillabase.h>
 #include <cstddef>
+#include <memory>
 
 // Builds a Scintilla document away from any view, block by block. A document filled while it
 // is shown would tell the view of every insertion, and the view hands each inserted text on to
@@ -25,7 +26,11 @@ public:
 
 private:
     class Loader;
-    Loader* loader_;
+    struct ReleaseLoader {
+        void operator()(Loader* loader) const;
+    };
+    // Released unless the finished document goes to a view.
+    std::unique_ptr<Loader, ReleaseLoader> loader_;
 };
 
 // Puts an empty document in the editor, freeing the current one.
