@@ -47,7 +47,6 @@ TRichEdit::TRichEdit(QWidget* parent)
     editor_->SendScintilla(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1ul);
     editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1ul);
     editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1ul);
-    editor_->setUtf8(true);
 }
 
 void TRichEdit::SetProperty(const DescriptionProperty& property, DescriptionContext& context) {
