@@ -10,17 +10,24 @@ install(FILES resources/desktop/${QUIRLPAD_APP_ID}.metainfo.xml
 install(FILES resources/icons/application.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${QUIRLPAD_APP_ID}.svg)
 
-# Pictures of the application icon at the usual sizes, drawn from its SVG source.
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+# Pictures of the application icon at the usual sizes: drawn from its SVG source when
+# rsvg-convert is there, otherwise the copies kept in the repository.
+find_program(RSVG_CONVERT rsvg-convert)
 foreach(size 16 24 32 48 64 128 256)
-    set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/${QUIRLPAD_APP_ID}.png)
-    add_custom_command(OUTPUT ${png}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}
-        COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png}
-            ${PROJECT_SOURCE_DIR}/resources/icons/application.svg
-        DEPENDS ${PROJECT_SOURCE_DIR}/resources/icons/application.svg)
-    list(APPEND icon_pngs ${png})
-    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    set(kept ${PROJECT_SOURCE_DIR}/resources/icons/png/application-${size}.png)
+    if(RSVG_CONVERT)
+        set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/${QUIRLPAD_APP_ID}.png)
+        add_custom_command(OUTPUT ${png}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}
+            COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png}
+                ${PROJECT_SOURCE_DIR}/resources/icons/application.svg
+            DEPENDS ${PROJECT_SOURCE_DIR}/resources/icons/application.svg)
+        list(APPEND icon_pngs ${png})
+    else()
+        set(png ${kept})
+    endif()
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+        RENAME ${QUIRLPAD_APP_ID}.png)
 endforeach()
 add_custom_target(application_icons ALL DEPENDS ${icon_pngs})
 

@@ -1,21 +1,32 @@
 #!/usr/bin/env bash
-# Installs every Debian package Quirlpad needs to build, test and run; only the missing ones.
-# Usage: install-deps.sh [--bench]   (--bench adds what the benchmark scripts compare against)
+# Installs the Debian packages Quirlpad needs, only the missing ones; this is the one list.
+# Usage: install-deps.sh [group...]   groups: build run tests bench debian-root
+# Without a group: build, run and tests. Works on minimal Debian 12 and 13 systems.
 set -euo pipefail
 
-packages=(
-    cmake make g++ pkg-config
-    qt6-base-dev libqscintilla2-qt6-dev libqt6svg6
-    libjpeg-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-dejavu-core
-    librsvg2-bin desktop-file-utils appstream dpkg-dev
-    xvfb xauth x11-apps xdotool imagemagick
-    clang-format
-)
-if [[ "${1:-}" == "--bench" ]]; then
-    packages+=(vim time)
-fi
+declare -A groups
+# Compiling the editor and drawing its icons.
+groups[build]="cmake make g++ pkg-config qt6-base-dev libqscintilla2-qt6-dev libjpeg-dev
+    librsvg2-bin"
+# What the editor loads at run time besides the libraries it links.
+groups[run]="libqt6svg6 fonts-dejavu-core"
+# The test suite: GoogleTest, a virtual X server and its tools, the desktop-file checkers, the
+# Debian package tools (dpkg-shlibdeps needs file), the accessibility bus and its Python client.
+groups[tests]="libgtest-dev libgmock-dev xvfb xauth x11-apps xdotool imagemagick
+    desktop-file-utils appstream dpkg-dev file clang-format
+    dbus dbus-x11 at-spi2-core python3-pyatspi"
+# The benchmarks and what they are compared with.
+groups[bench]="libbenchmark-dev vim time"
+# A fresh root of another Debian release to run the suite in.
+groups[debian-root]="debootstrap git"
+
+wanted=("$@")
+[[ ${#wanted[@]} -gt 0 ]] || wanted=(build run tests)
+packages=()
+for group in "${wanted[@]}"; do
+    [[ -v "groups[$group]" ]] || { echo "unknown group: $group" >&2; exit 2; }
+    packages+=(${groups[$group]}) # split on white space
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -10,7 +10,7 @@ Xvfb "$display" -screen 0 ${SCREEN_SIZE:-1000x700}x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $app $xvfb 2>/dev/null || true' EXIT
 sleep 1
-export DISPLAY=$display
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
 "$build/src/app/quirlpad" >/dev/null 2>&1 &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quirlpad$' | head -1)

@@ -27,7 +27,8 @@ Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill $xvfb_pid 2>/dev/null || true; cleanup' EXIT
 sleep 1
-DISPLAY=$display /usr/bin/quirlpad >/dev/null 2>&1 &
+# The program runs on this X server whatever platform the caller's environment names.
+DISPLAY=$display QT_QPA_PLATFORM=xcb /usr/bin/quirlpad >/dev/null 2>&1 &
 app_pid=$!
 DISPLAY=$display timeout 30 xdotool search --sync --name '^Quirlpad$' >/dev/null
 echo "window found"
