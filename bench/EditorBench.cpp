@@ -7,12 +7,13 @@
 // Usage: editor_bench --generate <file> <megabytes> <lf|crlf|mixed>
 //        editor_bench <file>
 
-#include "Application.h"
+#include "FileBytes.h"
 #include "FileDialogAnswer.h"
 #include "Form_main.h"
-#include "Menus.h"
 #include "RotationCiphers.h"
 #include "Unit2.h"
+#include "components/Menus.h"
+#include "forms/Application.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,13 +53,7 @@ void Generate(const char* path, long megabytes, const std::string& breaks) {
         lineStart = out.size();
         lineLength = 20 + random() % 81;
     }
-    std::ofstream(path, std::ios::binary)
-        .write(out.data(), static_cast<std::streamsize>(out.size()));
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    WriteFileBytes(path, out);
 }
 
 // What a load must give: every line break CR LF.
@@ -146,9 +141,9 @@ int Run(int argc, char** argv, const std::string& input) {
     const double rot47 = Seconds([&] { trigger("ActionRot471"); });
     const long peak = PeakMegabytes(); // before the check below reads files of its own
 
-    std::string expected = Normalised(ReadFile(input));
+    std::string expected = Normalised(ReadFileBytes(input));
     Rot13Text(expected.data(), expected.size(), false);
-    const bool savedRight = ReadFile(output) == expected;
+    const bool savedRight = ReadFileBytes(output) == expected;
     if (savedRight) {
         std::remove(output.c_str());
     }

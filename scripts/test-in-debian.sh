@@ -17,11 +17,13 @@ scripts/install-deps.sh debian-root
 
 # The first Debian archive (not its security archive) named in apt's sources.
 apt_mirror() {
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
-        2>/dev/null | awk '
-        /^URIs:/ { for (i = 2; i <= NF; i++) print $i }
-        /^deb / { for (i = 2; i <= NF; i++) if ($i !~ /^\[/ && $i !~ /\]$/) { print $i; break } }' \
-        | grep -E '/debian/?$' | head -1
+    local sources=()
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+        if [[ -f "$file" ]]; then sources+=("$file"); fi
+    done
+    awk '/^URIs:/ { for (i = 2; i <= NF; i++) print $i }
+         /^deb / { for (i = 2; i <= NF; i++) if ($i !~ /^\[/ && $i !~ /\]$/) { print $i; break } }' \
+        "${sources[@]}" | grep -m 1 -E '/debian/?$' || true
 }
 mirror=${DEBIAN_MIRROR:-$(apt_mirror)}
 [[ -n "$mirror" ]] || { echo "no Debian mirror in apt's sources; set DEBIAN_MIRROR" >&2; exit 1; }

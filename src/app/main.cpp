@@ -1,10 +1,9 @@
-#include "Application.h"
-#include "Exceptions.h"
 #include "Form_main.h"
 #include "Unit2.h"
+#include "forms/Application.h"
 
-// The command line is ignored; errors of our family that escape start-up are shown, and the
-// program still ends normally.
+// The command line is ignored. Any error that escapes start-up is shown, our own words standing
+// in for errors from outside our family, and the program still ends normally.
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
     try {
@@ -13,7 +12,7 @@ int main(int argc, char** argv) {
         Application->CreateForm(Form1);
         Application->CreateForm(Form2);
         Application->Run();
-    } catch (const Exception&) {
+    } catch (...) {
         Application->ShowException(std::current_exception());
     }
     return 0;

@@ -33,9 +33,6 @@ TForm1::TForm1(TComponent* Owner)
             {"Action_AboutExecute", Handler(this, &TForm1::Action_AboutExecute)},
         });
     CurrentFileName.clear();
-    SetClientHeight(500);
-    SetClientWidth(700);
-    Window().setWindowIcon(QIcon(QStringLiteral(":/icons/application.svg")));
 }
 
 TForm1::~TForm1() = default;

@@ -1,6 +1,6 @@
 object Form1: TForm1
-  Width = 450
-  Height = 450
+  ClientHeight = 500
+  ClientWidth = 700
   Caption = 'Quirlpad'
   Position = poScreenCenter
   Font.Name = 'MS Sans Serif'

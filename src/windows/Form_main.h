@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Actions.h"
-#include "FileDialogs.h"
-#include "Form.h"
-#include "RichEdit.h"
-#include "ToolBar.h"
+#include "components/Actions.h"
+#include "components/FileDialogs.h"
+#include "components/RichEdit.h"
+#include "components/ToolBar.h"
+#include "forms/DragDrop.h"
+#include "forms/Form.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Form.h"
-#include "StandardControls.h"
+#include "components/StandardControls.h"
+#include "forms/Form.h"
 
 // The About window: picture, name and version, and the notice. Closing it only hides it.
 class TForm2 : public TForm {

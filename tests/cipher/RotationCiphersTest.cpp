@@ -1,6 +1,7 @@
 #include "RotationCiphers.h"
 
 #include <array>
+#include <ostream>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -56,6 +57,11 @@ struct ByteTableCase {
     Cipher cipher;
     std::array<unsigned char, 256> expected;
 };
+
+// Names the case instead of printing its 256-byte table into every test's name.
+void PrintTo(const ByteTableCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EveryByteValue : public testing::TestWithParam<ByteTableCase> {};
 

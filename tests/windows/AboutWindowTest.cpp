@@ -1,5 +1,5 @@
-#include "Image.h"
 #include "MainWindowFixture.h"
+#include "components/Image.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "FileDialogAnswer.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswer.h"
@@ -12,20 +13,13 @@ namespace {
 class FileCommands : public MainWindowFixture {
 protected:
     std::string PathOf(const QString& name) const { return dir_.filePath(name).toStdString(); }
-    static void Write(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
 
     QTemporaryDir dir_;
 };
 
 TEST_F(FileCommands, OpenThenSaveStartsWithThatPathAndOverwritesIt) {
     const std::string path = PathOf("notes.txt");
-    Write(path, "line one\nline two\r\nend");
+    WriteFileBytes(path, "line one\nline two\r\nend");
     ConfirmNextFileDialog(path);
     QTest::keyClick(&EditorWidget(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(Text(), "line one\r\nline two\r\nend");
@@ -36,21 +30,21 @@ TEST_F(FileCommands, OpenThenSaveStartsWithThatPathAndOverwritesIt) {
     ConfirmNextFileDialog(PathOf("copy.txt"), &startedWith);
     Click("ToolButton_Save");
     EXPECT_EQ(startedWith.toStdString(), path);
-    EXPECT_EQ(Read(PathOf("copy.txt")), "yvar bar\r\nyvar gjb\r\nraq");
-    EXPECT_EQ(Read(path), "line one\nline two\r\nend");
+    EXPECT_EQ(ReadFileBytes(PathOf("copy.txt")), "yvar bar\r\nyvar gjb\r\nraq");
+    EXPECT_EQ(ReadFileBytes(path), "line one\nline two\r\nend");
 
     startedWith.clear();
     ConfirmNextFileDialog(path, &startedWith);
     Click("ToolButton_Save");
     EXPECT_EQ(startedWith.toStdString(), path) << "not the name saved under before";
-    EXPECT_EQ(Read(path), "yvar bar\r\nyvar gjb\r\nraq");
+    EXPECT_EQ(ReadFileBytes(path), "yvar bar\r\nyvar gjb\r\nraq");
 }
 
 TEST_F(FileCommands, SaveAddsTheDefaultExtensionAndKeepsTheOpenedName) {
     SetText("typed");
     ConfirmNextFileDialog(PathOf("plain"));
     MenuItem("ActionSave1").trigger();
-    EXPECT_EQ(Read(PathOf("plain.txt")), "typed");
+    EXPECT_EQ(ReadFileBytes(PathOf("plain.txt")), "typed");
     EXPECT_TRUE(Main().CurrentFileName.empty());
 
     QString startedWith;

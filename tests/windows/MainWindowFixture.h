@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Application.h"
 #include "Form_main.h"
-#include "Menus.h"
-#include "Panels.h"
 #include "Unit2.h"
+#include "components/Menus.h"
+#include "components/Panels.h"
+#include "forms/Application.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "MainWindowFixture.h"
 
 #include <QAccessible>
@@ -210,7 +211,7 @@ protected:
     QWidget& Viewport() { return *Main().RichEdit1->Editor().viewport(); }
     std::string Write(const QString& name, const std::string& bytes) {
         const std::string path = dir_.filePath(name).toStdString();
-        std::ofstream(path, std::ios::binary) << bytes;
+        WriteFileBytes(path, bytes);
         return path;
     }
 

@@ -1,0 +1,38 @@
+#include "ErrorBox.h"
+
+#include "errors/Exceptions.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <new>
+
+std::optional<QString> ErrorBoxText(std::exception_ptr error) {
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+        return {};
+    } catch (const Exception& e) {
+        message = QString::fromLocal8Bit(e.Message());
+    } catch (const std::bad_alloc&) {
+        message = QStringLiteral("Out of memory");
+    } catch (const std::exception& e) {
+        message = QStringLiteral("Unexpected error: ") + QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        message = QStringLiteral("Unexpected error");
+    }
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
+        message += QLatin1Char('.');
+    }
+    return message;
+}
+
+void ShowErrorBox(std::exception_ptr error) {
+    const std::optional<QString> text = ErrorBoxText(error);
+    if (!text) {
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), *text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}

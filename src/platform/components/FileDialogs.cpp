@@ -1,0 +1,81 @@
+#include "FileDialogs.h"
+
+#include "errors/Exceptions.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+TFileDialog::TFileDialog(QWidget* parent, QFileDialog::AcceptMode mode)
+    : parent_(parent)
+    , mode_(mode) {}
+
+TOpenDialog::TOpenDialog(QWidget* parent)
+    : TFileDialog(parent, QFileDialog::AcceptOpen) {}
+
+TSaveDialog::TSaveDialog(QWidget* parent)
+    : TFileDialog(parent, QFileDialog::AcceptSave) {}
+
+void TFileDialog::SetProperty(const DescriptionProperty& property, DescriptionContext& context) {
+    static const PropertyTable<TFileDialog> properties = {
+        {"Filter",
+         [](auto& self, const auto& property, auto&) {
+             self.filters_ = NameFiltersFromFilter(StringValue(property));
+             self.chosenFilter_ = self.filters_.value(0);
+         }},
+        {"DefaultExt",
+         [](auto& self, const auto& property, auto&) {
+             self.defaultSuffix_ = QString::fromUtf8(StringValue(property));
+         }},
+        // Qt's dialog has no read-only box to hide and is always resizable.
+        {"Options",
+         [](auto&, const auto& property, auto&) {
+             for (const std::string& option : SetValue(property)) {
+                 if (option != "ofHideReadOnly" && option != "ofEnableSizing") {
+                     BadValue(property);
+                 }
+             }
+         }},
+    };
+    if (!properties.Apply(*this, property, context)) {
+        TComponent::SetProperty(property, context);
+    }
+}
+
+bool TFileDialog::Execute() {
+    // Qt's own dialog, the same on every desktop; it neither asks before overwriting nor
+    // insists that a typed name exists.
+    QFileDialog dialog(parent_);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(mode_);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters_);
+    dialog.selectNameFilter(chosenFilter_);
+    dialog.setDefaultSuffix(defaultSuffix_);
+    if (!fileName_.empty()) {
+        const QString name = QFile::decodeName(fileName_.c_str());
+        dialog.setDirectory(QFileInfo(name).absolutePath());
+        dialog.selectFile(QFileInfo(name).fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    fileName_ = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    chosenFilter_ = dialog.selectedNameFilter();
+    return true;
+}
+
+QStringList NameFiltersFromFilter(const std::string& filter) {
+    const QStringList parts = QString::fromUtf8(filter).split(QLatin1Char('|'));
+    if (parts.size() % 2 != 0) {
+        throw Exception("Invalid filter " + filter);
+    }
+    QStringList filters;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        QString pattern = parts[i + 1];
+        pattern.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    }
+    return filters;
+}

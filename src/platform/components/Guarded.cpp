@@ -1,0 +1,11 @@
+#include "Guarded.h"
+
+#include "ErrorBox.h"
+
+void Guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        ShowErrorBox(std::current_exception());
+    }
+}

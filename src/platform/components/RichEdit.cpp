@@ -1,0 +1,139 @@
+#include "RichEdit.h"
+
+#include "Menus.h"
+#include "scintilla/ScintillaDocument.h"
+#include "scintilla/ScintillaEditor.h"
+#include "text/PlainTextFile.h"
+#include "text/Utf8.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+} // namespace
+
+// The file goes straight into a new document, which replaces the text only once it is whole.
+void TRichEditLines::LoadFromFile(const std::string& path) {
+    PlainTextReader reader(path);
+    // Sized exactly, the document never grows; growing would copy the whole text.
+    const PlainTextReader::TextShape shape = reader.Measure();
+    ScintillaDocumentBuilder document(editor_.Editor(), shape.size, shape.utf8);
+    reader.ReadAll(
+        [&document](std::string_view text) { document.Append(text.data(), text.size()); });
+    document.ShowIn(editor_.Editor());
+}
+
+void TRichEditLines::SaveToFile(const std::string& path) {
+    SavePlainTextFile(path, editor_.Text());
+}
+
+TRichEdit::TRichEdit(QWidget* parent)
+    : lines(*this)
+    , editor_(new ScintillaEditor(parent)) // owned by the window
+{
+    AttachWidget(editor_);
+    ClearDocument(*editor_);
+    editor_->setFrameStyle(QFrame::NoFrame);
+    for (int margin = 0; margin < editor_->margins(); ++margin) {
+        editor_->setMarginWidth(margin, 0);
+    }
+    editor_->SendScintilla(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1ul);
+    editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1ul);
+    editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1ul);
+}
+
+void TRichEdit::SetProperty(const DescriptionProperty& property, DescriptionContext& context) {
+    static const PropertyTable<TRichEdit> properties = {
+        {"Lines.Strings",
+         [](auto& self, const auto& property, auto&) {
+             const std::string text = JoinLines(ListValue(property));
+             self.SetTextBuf(text.data(), text.size());
+         }},
+        {"WordWrap",
+         [](auto& self, const auto& property, auto&) {
+             self.SetWordWrap(BooleanValue(property));
+         }},
+        {"PopupMenu",
+         [](auto& self, const auto& property, auto& context) {
+             self.editor_->SetContextMenu(ReferenceTo<TPopupMenu>(context, property).Menu());
+         }},
+        // The control is always borderless plain text, with scroll bars while the text needs
+        // them and the selection hidden without the focus; only those settings are accepted.
+        {"BorderStyle",
+         [](auto&, const auto& property, auto&) {
+             RequireIdentifier(property, "bsNone");
+         }},
+        {"ScrollBars",
+         [](auto&, const auto& property, auto&) {
+             RequireIdentifier(property, "ssBoth");
+         }},
+        {"HideSelection",
+         [](auto&, const auto& property, auto&) {
+             RequireIdentifier(property, "True");
+         }},
+        {"PlainText",
+         [](auto&, const auto& property, auto&) {
+             RequireIdentifier(property, "True");
+         }},
+    };
+    if (!properties.Apply(*this, property, context)) {
+        TControl::SetProperty(property, context);
+    }
+}
+
+std::size_t TRichEdit::GetTextLen() const {
+    return static_cast<std::size_t>(editor_->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+}
+
+void TRichEdit::GetTextBuf(char* buffer, std::size_t size) const {
+    if (size == 0) {
+        return;
+    }
+    const std::string_view text = Text();
+    const std::size_t n = std::min(size - 1, text.size());
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+}
+
+// The old text goes before the new one is built, so the two never take memory at once. A new
+// document has a fresh undo history of its own.
+void TRichEdit::SetTextBuf(const char* buffer, std::size_t n) {
+    const bool utf8 = IsValidUtf8({buffer, n});
+    ClearDocument(*editor_);
+    ScintillaDocumentBuilder document(*editor_, n, utf8);
+    document.Append(buffer, n);
+    document.ShowIn(*editor_);
+}
+
+std::string_view TRichEdit::Text() const {
+    const auto* text = reinterpret_cast<const char*>(
+        editor_->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return {text, GetTextLen()};
+}
+
+bool TRichEdit::WordWrap() const {
+    return editor_->wrapMode() != QsciScintilla::WrapNone;
+}
+
+void TRichEdit::SetWordWrap(bool on) {
+    editor_->setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+}
+
+void TRichEdit::CopyToClipboard() {
+    editor_->copy();
+}
+
+void TRichEdit::CutToClipboard() {
+    editor_->cut();
+}
+
+void TRichEdit::PasteFromClipboard() {
+    editor_->paste();
+}

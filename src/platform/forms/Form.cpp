@@ -1,0 +1,215 @@
+#include "Form.h"
+
+#include "FormWindow.h"
+#include "components/ComponentClasses.h"
+#include "components/Font.h"
+#include "components/Menus.h"
+#include "errors/Exceptions.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QScreen>
+
+// Builds the components of one description: all are created first, then they take their
+// properties (so references may point forward), then each finishes loading.
+class TForm::Loader : public DescriptionContext {
+public:
+    Loader(TForm& form, const Handlers& handlers)
+        : form_(form)
+        , handlers_(handlers) {}
+
+    void CreateChildren(const DescriptionObject& object, TComponent& parent) {
+        for (const DescriptionObject& child : object.children) {
+            QWidget* parentWidget = parent.ChildParent() ? parent.ChildParent() : &form_.Window();
+            std::unique_ptr<TComponent> component = CreateComponent(child, parentWidget);
+            component->SetName(child.name, child.line);
+            if (!form_.byName_.emplace(child.name, component.get()).second) {
+                throw DescriptionError(child.line, "duplicate component name " + child.name);
+            }
+            TComponent& created = *component;
+            form_.components_.push_back(std::move(component));
+            parent.InsertChild(created);
+            CreateChildren(child, created);
+        }
+    }
+
+    void ApplyProperties(const DescriptionObject& object) {
+        TComponent& component = *form_.byName_.at(object.name);
+        for (const DescriptionProperty& property : object.properties) {
+            component.SetProperty(property, *this);
+        }
+        for (const DescriptionObject& child : object.children) {
+            ApplyProperties(child);
+        }
+    }
+
+    TComponent& Reference(const DescriptionProperty& property) override {
+        TComponent* component = Find(IdentifierValue(property));
+        if (component == nullptr) {
+            throw DescriptionError(property.line, "unknown component " + property.value.text);
+        }
+        return *component;
+    }
+
+    TNotifyEvent Handler(const DescriptionProperty& property) override {
+        const auto found = handlers_.find(IdentifierValue(property));
+        if (found == handlers_.end()) {
+            throw DescriptionError(property.line, "unknown event handler " + property.value.text);
+        }
+        return found->second;
+    }
+
+    TComponent* Find(const std::string& name) const {
+        const auto found = form_.byName_.find(name);
+        return found == form_.byName_.end() ? nullptr : found->second;
+    }
+
+private:
+    TForm& form_;
+    const Handlers& handlers_;
+};
+
+TForm::TForm(TComponent*)
+    : window_(std::make_unique<FormWindow>([this] {
+        if (onClose_) {
+            onClose_();
+        }
+    })) {
+    AttachWidget(window_.get());
+    window_->setCentralWidget(new QWidget); // owned by the window
+}
+
+TForm::~TForm() = default;
+
+QMainWindow& TForm::Window() const {
+    return *window_;
+}
+
+QWidget* TForm::ChildParent() {
+    return window_->centralWidget();
+}
+
+void TForm::LoadDescription(const QString& resource, const std::vector<FieldBinding>& fields,
+                            const Handlers& handlers) {
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Exception("Missing window description " + resource.toStdString());
+    }
+    LoadDescriptionText(file.readAll().toStdString(), fields, handlers);
+}
+
+void TForm::LoadDescriptionText(const std::string& text, const std::vector<FieldBinding>& fields,
+                                const Handlers& handlers) {
+    const DescriptionObject root = ParseDescription(text);
+    SetName(root.name, root.line);
+    byName_.emplace(root.name, this);
+    Loader loader(*this, handlers);
+    loader.CreateChildren(root, *this);
+    loader.ApplyProperties(root);
+    for (auto component = components_.rbegin(); component != components_.rend(); ++component) {
+        (*component)->Loaded();
+    }
+    Loaded();
+    for (const FieldBinding& field : fields) {
+        TComponent* component = loader.Find(field.name);
+        if (component == nullptr) {
+            throw Exception("The window description has no " + field.name);
+        }
+        if (!field.assign(*component)) {
+            throw Exception(field.name + " has the wrong class");
+        }
+    }
+}
+
+void TForm::SetFont(TForm& self, const DescriptionProperty& property, DescriptionContext&) {
+    SetFontProperty(*self.window_, property);
+}
+
+void TForm::SetProperty(const DescriptionProperty& property, DescriptionContext& context) {
+    static const PropertyTable<TForm> properties = {
+        {"Caption",
+         [](auto& self, const auto& property, auto&) {
+             self.window_->setWindowTitle(QString::fromUtf8(StringValue(property)));
+         }},
+        {"ClientWidth",
+         [](auto& self, const auto& property, auto&) {
+             self.clientSize_.setWidth(IntValue(property));
+         }},
+        {"ClientHeight",
+         [](auto& self, const auto& property, auto&) {
+             self.clientSize_.setHeight(IntValue(property));
+         }},
+        {"Position",
+         [](auto& self, const auto& property, auto&) {
+             const std::string& position = IdentifierValue(property);
+             if (position != "poScreenCenter" && position != "poDesigned") {
+                 BadValue(property);
+             }
+             self.centred_ = position == "poScreenCenter";
+         }},
+        {"BorderStyle",
+         [](auto& self, const auto& property, auto&) {
+             RequireIdentifier(property, "bsToolWindow");
+             self.window_->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                          Qt::WindowCloseButtonHint);
+             self.fixedSize_ = true;
+         }},
+        {"Menu",
+         [](auto& self, const auto& property, auto& context) {
+             self.window_->setMenuBar(ReferenceTo<TMainMenu>(context, property).MenuBar());
+         }},
+        {"OnCreate",
+         [](auto& self, const auto& property, auto& context) {
+             self.onCreate_ = context.Handler(property);
+         }},
+        {"Font.Name", SetFont},
+        {"Font.Height", SetFont},
+        {"Font.Style", SetFont},
+    };
+    if (!properties.Apply(*this, property, context)) {
+        TWinControl::SetProperty(property, context);
+    }
+}
+
+// The client size is settled once the menu bar, which lies above the client area, is in place.
+void TForm::Loaded() {
+    TWinControl::Loaded();
+    if (!clientSize_.isValid()) {
+        return;
+    }
+    const int menuHeight = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
+    window_->resize(clientSize_.width(), clientSize_.height() + menuHeight);
+}
+
+void TForm::Show() {
+    if (!shownBefore_ && centred_) {
+        const QRect screen = QApplication::primaryScreen()->availableGeometry();
+        QRect frame = window_->frameGeometry();
+        frame.moveCenter(screen.center());
+        window_->move(frame.topLeft());
+    }
+    if (fixedSize_) {
+        window_->setFixedSize(window_->size());
+    }
+    shownBefore_ = true;
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void TForm::Hide() {
+    window_->hide();
+}
+
+void TForm::Close() {
+    window_->close();
+}
+
+void TForm::DoCreate() {
+    if (onCreate_) {
+        onCreate_(this);
+    }
+}
+
+void TForm::Dispatch(TMessage&) {}
