@@ -70,12 +70,15 @@ TEST(CipherCommands, TemporaryBufferReleasedOnEveryPath) {
             commands::Rot13(form);
             break;
         case Failure::Reading:
-        case Failure::WritingBack:
             EXPECT_THROW(commands::Rot13(form), std::runtime_error);
             break;
+        case Failure::WritingBack:
         case Failure::Allocating:
             EXPECT_THROW(commands::Rot13(form), std::bad_alloc);
-            EXPECT_EQ(form.log.back(), "GetTextLen") << "nothing may follow a failed allocation";
+            if (failure == Failure::Allocating) {
+                EXPECT_EQ(form.log.back(), "GetTextLen")
+                    << "nothing may follow a failed allocation";
+            }
             break;
         }
         EXPECT_EQ(LiveArrayAllocations(), liveBefore) << "failure " << static_cast<int>(failure);

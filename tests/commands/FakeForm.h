@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <map>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -97,8 +98,9 @@ struct Editor {
     }
     void SetTextBuf(const char* buffer, std::size_t n) {
         log.push_back("SetTextBuf(" + std::to_string(n) + ")");
+        // Like the real control: the new text does not fit, and the old one stays.
         if (failSetTextBuf) {
-            throw std::runtime_error("SetTextBuf failed");
+            throw std::bad_alloc();
         }
         text.assign(buffer, n);
     }

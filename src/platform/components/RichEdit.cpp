@@ -102,12 +102,10 @@ void TRichEdit::GetTextBuf(char* buffer, std::size_t size) const {
     buffer[n] = '\0';
 }
 
-// The old text goes before the new one is built, so the two never take memory at once. A new
-// document has a fresh undo history of its own.
+// The new document is built whole before it replaces the old one, so a failure (memory runs
+// out) leaves the text as it was. A new document has a fresh undo history of its own.
 void TRichEdit::SetTextBuf(const char* buffer, std::size_t n) {
-    const bool utf8 = IsValidUtf8({buffer, n});
-    ClearDocument(*editor_);
-    ScintillaDocumentBuilder document(*editor_, n, utf8);
+    ScintillaDocumentBuilder document(*editor_, n, IsValidUtf8({buffer, n}));
     document.Append(buffer, n);
     document.ShowIn(*editor_);
 }
@@ -136,4 +134,5 @@ void TRichEdit::CutToClipboard() {
 
 void TRichEdit::PasteFromClipboard() {
     editor_->paste();
+    editor_->RaiseOnMemoryFailure();
 }

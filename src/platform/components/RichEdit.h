@@ -34,7 +34,8 @@ public:
     std::size_t GetTextLen() const;
     // Copies at most size - 1 bytes of the text and a NUL.
     void GetTextBuf(char* buffer, std::size_t size) const;
-    // Replaces the whole text by n bytes, NULs included, starting a fresh undo history.
+    // Replaces the whole text by n bytes, NULs included, starting a fresh undo history. Raises
+    // std::bad_alloc, the text unchanged, when the new text does not fit in memory.
     void SetTextBuf(const char* buffer, std::size_t n);
 
     bool WordWrap() const;

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <algorithm>
+#include <new>
 
 ScintillaEditor::ScintillaEditor(QWidget* parent)
     : QsciScintilla(parent) {}
@@ -37,6 +38,13 @@ void ScintillaEditor::keyPressEvent(QKeyEvent* event) {
 void ScintillaEditor::paste() {
     if (!InsertBeyondOneByte(QApplication::clipboard()->text())) {
         QsciScintilla::paste();
+    }
+}
+
+void ScintillaEditor::RaiseOnMemoryFailure() {
+    if (SendScintilla(SCI_GETSTATUS) == SC_STATUS_BADALLOC) {
+        SendScintilla(SCI_SETSTATUS, SC_STATUS_OK);
+        throw std::bad_alloc();
     }
 }
 

@@ -12,6 +12,9 @@ public:
     explicit ScintillaEditor(QWidget* parent);
     void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
     void paste() override;
+    // Scintilla keeps its text as it was when memory runs out during an edit and only notes it
+    // in its status; this raises std::bad_alloc for such a note, clearing it.
+    void RaiseOnMemoryFailure();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -1,0 +1,87 @@
+#include "FileBytes.h"
+#include "FileDialogAnswer.h"
+#include "LargeAllocationFailure.h"
+#include "MainWindowFixture.h"
+#include "ModalAnswer.h"
+
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace {
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+// Lines of 62 letters, the drawing of which never needs a large block.
+std::string Lines(std::size_t size, char letter) {
+    std::string text;
+    while (text.size() < size) {
+        text += std::string(62, letter) + "\r\n";
+    }
+    return text;
+}
+
+class MemoryFailure : public MainWindowFixture {
+protected:
+    // Runs a command while blocks of 4 MiB and more cannot be had after the first `spared`,
+    // answering its error box.
+    QString MessageOf(int spared, const std::function<void()>& command) {
+        QString message;
+        AnswerNextModal<QMessageBox>([&](QMessageBox& box) {
+            message = box.text();
+            box.accept();
+        });
+        {
+            LargeAllocationFailure failure(4 * kMiB, spared);
+            command();
+        }
+        return message;
+    }
+
+    QTemporaryDir dir_;
+};
+
+// Every text here is larger than the blocks that fail, so building a new document for it fails
+// the way it does when memory runs out.
+TEST_F(MemoryFailure, ACommandThatRunsOutOfMemoryKeepsTheTextAndTheProgramGoesOn) {
+    const std::string text = Lines(8 * kMiB, 'a');
+    const std::string file = dir_.filePath("big.txt").toStdString();
+    WriteFileBytes(file, Lines(8 * kMiB, 'b'));
+    struct Case {
+        const char* name;
+        int spared; // the command's own working copy is allowed
+        std::function<void()> command;
+    };
+    const Case cases[] = {
+        {"Rot13", 1,
+         [&] {
+             MenuItem("ActionRot131").trigger();
+         }},
+        {"Rot47", 1,
+         [&] {
+             MenuItem("ActionRot471").trigger();
+         }},
+        {"Open", 0,
+         [&] {
+             ConfirmNextFileDialog(file);
+             MenuItem("ActionOpen1").trigger();
+         }},
+        {"Paste", 0,
+         [&] {
+             MenuItem("ActionPaste1").trigger();
+         }},
+    };
+    QApplication::clipboard()->setText(QString::fromStdString(Lines(6 * kMiB, 'c')));
+    for (const Case& c : cases) {
+        SetText(text);
+        EXPECT_EQ(MessageOf(c.spared, c.command), "Out of memory.") << c.name;
+        EXPECT_TRUE(Main().RichEdit1->Text() == text) << c.name << ": the text changed";
+        EXPECT_TRUE(Main().CurrentFileName.empty()) << c.name;
+    }
+    SetText("abc");
+    MenuItem("ActionRot131").trigger();
+    EXPECT_EQ(Text(), "nop") << "the program goes on";
+}
+
+} // namespace
