@@ -53,6 +53,22 @@ TEST_F(FileCommands, SaveAddsTheDefaultExtensionAndKeepsTheOpenedName) {
     EXPECT_FALSE(startedWith.endsWith("plain.txt")) << startedWith.toStdString();
 }
 
+// Open adds the default extension only when no file has the name as typed.
+TEST_F(FileCommands, OpenTakesATypedNameAsItStandsWhenSuchAFileExists) {
+    WriteFileBytes(PathOf("README"), "read me");
+    WriteFileBytes(PathOf("notes.txt"), "notes");
+    const std::pair<const char*, const char*> cases[] = {
+        {"README", "read me"},
+        {"notes", "notes"},
+    };
+    for (const auto& [typed, text] : cases) {
+        ConfirmNextFileDialog(PathOf(typed));
+        MenuItem("ActionOpen1").trigger();
+        EXPECT_EQ(Text(), text) << typed;
+    }
+    EXPECT_EQ(Main().CurrentFileName, PathOf("notes.txt"));
+}
+
 TEST_F(FileCommands, CancelledOpenOnlyReleasesWordWrap) {
     SetText("kept");
     Click("ToolButton_WordWrap");

@@ -51,7 +51,10 @@ bool TFileDialog::Execute() {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters_);
     dialog.selectNameFilter(chosenFilter_);
-    dialog.setDefaultSuffix(defaultSuffix_);
+    // An Open takes a typed name as it stands when such a file exists; see OpenedName.
+    if (mode_ == QFileDialog::AcceptSave) {
+        dialog.setDefaultSuffix(defaultSuffix_);
+    }
     if (!fileName_.empty()) {
         const QString name = QFile::decodeName(fileName_.c_str());
         dialog.setDirectory(QFileInfo(name).absolutePath());
@@ -60,9 +63,21 @@ bool TFileDialog::Execute() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
     }
-    fileName_ = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    fileName_ = QFile::encodeName(mode_ == QFileDialog::AcceptOpen ? OpenedName(chosen) : chosen)
+                    .toStdString();
     chosenFilter_ = dialog.selectedNameFilter();
     return true;
+}
+
+// A name without an extension gets the default one only when no file has the name as typed,
+// so README or /proc/cpuinfo open as they are.
+QString TFileDialog::OpenedName(const QString& typed) const {
+    const QFileInfo info(typed);
+    if (info.exists() || !info.suffix().isEmpty() || defaultSuffix_.isEmpty()) {
+        return typed;
+    }
+    return typed + QLatin1Char('.') + defaultSuffix_;
 }
 
 QStringList NameFiltersFromFilter(const std::string& filter) {

@@ -19,6 +19,8 @@ protected:
     TFileDialog(QWidget* parent, QFileDialog::AcceptMode mode);
 
 private:
+    QString OpenedName(const QString& typed) const;
+
     QPointer<QWidget> parent_;
     QFileDialog::AcceptMode mode_;
     QStringList filters_;

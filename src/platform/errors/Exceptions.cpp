@@ -14,8 +14,8 @@ EFOpenError::EFOpenError(const std::string& path)
 EFCreateError::EFCreateError(const std::string& path)
     : Exception("Cannot create file " + path) {}
 
-EReadError::EReadError()
-    : Exception("Stream read error") {}
+EReadError::EReadError(const std::string& path, const std::string& reason)
+    : Exception("Cannot read file " + path + ": " + reason) {}
 
-EWriteError::EWriteError()
-    : Exception("Failed to Save Stream") {}
+EWriteError::EWriteError(const std::string& path, const std::string& reason)
+    : Exception("Failed to Save Stream: cannot write " + path + ": " + reason) {}

@@ -30,12 +30,13 @@ public:
     explicit EFCreateError(const std::string& path);
 };
 
+// Errors while a file is read or written name the file and, where known, the reason.
 class EReadError : public Exception {
 public:
-    EReadError();
+    EReadError(const std::string& path, const std::string& reason);
 };
 
 class EWriteError : public Exception {
 public:
-    EWriteError();
+    EWriteError(const std::string& path, const std::string& reason);
 };

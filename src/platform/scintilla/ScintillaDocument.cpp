@@ -18,8 +18,11 @@ protected:
 #define QUIRLPAD_CALLS_SCINTILLA_LOADER __attribute__((no_sanitize("vptr")))
 
 namespace {
-// Documents hold bytes only: no style byte per character, since nothing is ever styled.
-constexpr long kDocumentOptions = QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
+// Documents hold bytes only: no style byte per character, since nothing is ever styled. Their
+// positions are 64-bit, so a text of any size is shown and edited right; that costs four more
+// bytes a line, and any document may grow past 2 GB by typing or pasting.
+constexpr long kDocumentOptions = QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE |
+                                  QsciScintillaBase::SC_DOCUMENTOPTION_TEXT_LARGE;
 
 void Adopt(QsciScintillaBase& editor, void* document) {
     editor.SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0ul, document);

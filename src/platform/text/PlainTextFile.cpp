@@ -7,7 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <limits>
 #include <memory>
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -20,13 +26,54 @@ bool IsReadOnly(const QFileInfo& info) {
     return !info.isWritable() || (info.permissions() & anyWrite) == 0;
 }
 
+#if defined(Q_OS_UNIX)
+// Opens only a regular file, by the exact bytes of its name. Opening never waits: a FIFO without
+// a writer would block a plain open until one comes.
+void OpenRegularFile(QFile& file, const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        throw EFOpenError(path);
+    }
+    struct stat status {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw EFOpenError(path);
+    }
+}
+
+std::size_t PhysicalMemory() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    return static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize);
+}
+#else
+void OpenRegularFile(QFile& file, const std::string& path) {
+    file.setFileName(QFile::decodeName(path.c_str()));
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+        throw EFOpenError(path);
+    }
+}
+
+std::size_t PhysicalMemory() {
+    return std::numeric_limits<std::size_t>::max();
+}
+#endif
+
 } // namespace
 
 PlainTextReader::PlainTextReader(const std::string& path)
-    : file_(QFile::decodeName(path.c_str())) {
-    if (!file_.open(QIODevice::ReadOnly)) {
-        throw EFOpenError(path);
-    }
+    : PlainTextReader(path, PhysicalMemory()) {}
+
+PlainTextReader::PlainTextReader(const std::string& path, std::size_t limit)
+    : path_(path)
+    , limit_(limit) {
+    OpenRegularFile(file_, path);
 }
 
 PlainTextReader::TextShape PlainTextReader::Measure() {
@@ -35,31 +82,43 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
     Utf8Checker utf8;
     ReadBlocks([&](const char* block, std::size_t n) {
         size += normalizer.Measure(block, n);
+        if (size > limit_) {
+            throw EReadError(path_, "larger than this machine's memory");
+        }
         utf8.Feed({block, n});
     });
+    measured_ = size;
     return {size, utf8.Valid()};
 }
 
 void PlainTextReader::ReadAll(const std::function<void(std::string_view text)>& consume) {
     std::string text;
     LineBreakNormalizer normalizer;
+    std::size_t size = 0;
     ReadBlocks([&](const char* block, std::size_t n) {
         text.clear();
         normalizer.Append(block, n, text);
+        size += text.size();
+        if (size > measured_) {
+            throw EReadError(path_, "the file changed while it was read");
+        }
         consume(text);
     });
+    if (size != measured_) {
+        throw EReadError(path_, "the file changed while it was read");
+    }
 }
 
 void PlainTextReader::ReadBlocks(
     const std::function<void(const char* block, std::size_t n)>& consume) {
     if (!file_.seek(0)) {
-        throw EReadError();
+        throw EReadError(path_, file_.errorString().toStdString());
     }
     const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
     for (;;) {
         const qint64 got = file_.read(block.get(), kBlockSize);
         if (got < 0) {
-            throw EReadError();
+            throw EReadError(path_, file_.errorString().toStdString());
         }
         if (got == 0) {
             return;
@@ -80,6 +139,6 @@ void SavePlainTextFile(const std::string& path, std::string_view text) {
     }
     const auto size = static_cast<qint64>(text.size());
     if (file.write(text.data(), size) != size || !file.commit()) {
-        throw EWriteError();
+        throw EWriteError(path, file.errorString().toStdString());
     }
 }

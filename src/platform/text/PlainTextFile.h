@@ -9,25 +9,31 @@
 // Plain text files as the editor keeps them: bytes, with CR LF line breaks. Paths are in the
 // system's 8-bit file name encoding.
 
-// Reads a file in large blocks, handing on its bytes with every line break (CR LF, lone CR,
-// lone LF) made CR LF and every other byte kept.
+// Reads a regular file in large blocks, handing on its bytes with every line break (CR LF, lone
+// CR, lone LF) made CR LF and every other byte kept. Anything else (a FIFO, a device, a folder)
+// is refused at once. A text larger than the machine's memory, or than the given limit, is
+// refused while it is measured; so is a file whose text changes between measuring and reading.
 class PlainTextReader {
 public:
     // Raises EFOpenError.
     explicit PlainTextReader(const std::string& path);
+    PlainTextReader(const std::string& path, std::size_t limit);
     struct TextShape {
         std::size_t size; // line breaks made CR LF
         bool utf8;        // whether the bytes are well-formed UTF-8
     };
     // What the file's text will be, read ahead of the text itself. Raises EReadError.
     TextShape Measure();
-    // Raises EReadError.
+    // Raises EReadError, also when the text is not what Measure found.
     void ReadAll(const std::function<void(std::string_view text)>& consume);
 
 private:
     // Hands each block of the file on, from its start.
     void ReadBlocks(const std::function<void(const char* block, std::size_t n)>& consume);
 
+    std::string path_;
+    std::size_t limit_;
+    std::size_t measured_ = 0;
     QFile file_;
 };
 

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -51,6 +52,7 @@ template <typename Error, typename Call> void ExpectError(Call call, const std::
 
 std::string LoadPlainTextFile(const std::string& path) {
     PlainTextReader reader(path);
+    reader.Measure();
     std::string text;
     reader.ReadAll([&text](std::string_view block) { text += block; });
     return text;
@@ -107,10 +109,12 @@ TEST_F(PlainTextFile, LoadReadsFilesLargerThanOneBlock) {
     EXPECT_EQ(text, expected);
 }
 
-TEST_F(PlainTextFile, LoadFailsWithTheFileNameWhenItCannotOpen) {
+// Only regular files open, and refusing never waits: a FIFO without a writer would block a
+// plain open until one came.
+TEST_F(PlainTextFile, LoadRefusesAnythingButARegularFileAtOnce) {
     fs::create_directory(Path("folder"));
     fs::create_symlink(Path("nowhere"), Path("dangling"));
-    // A socket cannot be opened for reading by anyone, root included.
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
     const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -119,11 +123,38 @@ TEST_F(PlainTextFile, LoadFailsWithTheFileNameWhenItCannotOpen) {
     socketPath.copy(address.sun_path, socketPath.size());
     ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
 
-    for (const char* name : {"missing.txt", "folder", "dangling", "socket"}) {
-        ExpectError<EFOpenError>([&] { LoadPlainTextFile(Path(name)); },
-                                 "Cannot open file " + Path(name));
+    for (const std::string& path :
+         {Path("missing.txt"), Path("folder"), Path("dangling"), Path("fifo"), socketPath,
+          std::string("/dev/null"), std::string("/dev/zero")}) {
+        ExpectError<EFOpenError>([&] { LoadPlainTextFile(path); }, "Cannot open file " + path);
     }
     ::close(sock);
+}
+
+TEST_F(PlainTextFile, LoadTakesANameAsItsExactBytes) {
+    const std::string name = Path("x\xffy\nz.txt");
+    WriteFileBytes(name, "bytes");
+    EXPECT_EQ(LoadPlainTextFile(name), "bytes");
+}
+
+// What a file that never ends meets, with a limit small enough for a test.
+TEST_F(PlainTextFile, LoadStopsAtItsLimitAndNamesTheFile) {
+    WriteFileBytes(Path("long.txt"), std::string(3 << 20, 'x'));
+    PlainTextReader reader(Path("long.txt"), 1 << 20);
+    ExpectError<EReadError>([&] { reader.Measure(); }, "Cannot read file " + Path("long.txt") +
+                                                           ": larger than this machine's memory");
+}
+
+TEST_F(PlainTextFile, LoadNoticesAFileThatChangedSinceItWasMeasured) {
+    for (const std::string& changed : {std::string(10, 'y'), std::string(3 << 20, 'z')}) {
+        WriteFileBytes(Path("moving.txt"), std::string(2 << 20, 'x'));
+        PlainTextReader reader(Path("moving.txt"));
+        reader.Measure();
+        WriteFileBytes(Path("moving.txt"), changed);
+        ExpectError<EReadError>([&] { reader.ReadAll([](std::string_view) {}); },
+                                "Cannot read file " + Path("moving.txt") +
+                                    ": the file changed while it was read");
+    }
 }
 
 TEST_F(PlainTextFile, SaveReplacesWithoutAskingKeepingModeAndLink) {
@@ -164,8 +195,15 @@ TEST_F(PlainTextFile, FailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     rlimit small = previous;
     small.rlim_cur = 4096;
     ::setrlimit(RLIMIT_FSIZE, &small);
-    ExpectError<EWriteError>([&] { SavePlainTextFile(Path("doc.txt"), big); },
-                             "Failed to Save Stream");
+    try {
+        SavePlainTextFile(Path("doc.txt"), big);
+        ADD_FAILURE() << "no error";
+    } catch (const EWriteError& error) {
+        EXPECT_EQ(error.Message().rfind(
+                      "Failed to Save Stream: cannot write " + Path("doc.txt") + ": ", 0),
+                  0u)
+            << error.Message();
+    }
     ::setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
 
