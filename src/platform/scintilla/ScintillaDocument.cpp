@@ -34,20 +34,26 @@ void Adopt(QsciScintillaBase& editor, void* document) {
 QUIRLPAD_CALLS_SCINTILLA_LOADER
 ScintillaDocumentBuilder::ScintillaDocumentBuilder(QsciScintillaBase& editor,
                                                    std::size_t expectedBytes, bool utf8)
-    // Scintilla grows (and copies) its buffer whenever the room left is not strictly larger
-    // than what comes in, and handing out the text as one run needs a little room too.
     : loader_(reinterpret_cast<Loader*>(
-          editor.SendScintilla(QsciScintillaBase::SCI_CREATELOADER,
-                               static_cast<unsigned long>(expectedBytes + 64), kDocumentOptions))) {
+          editor.SendScintilla(QsciScintillaBase::SCI_CREATELOADER, 0ul, kDocumentOptions))) {
     if (loader_ == nullptr) {
         throw std::bad_alloc();
     }
     // The loader is the document it fills; a view of its own, which nobody sees, sets how the
-    // empty document shows its bytes.
+    // empty document shows its bytes and reserves its room. Reserved here rather than by the
+    // loader's creation, a failure leaves the document to its owner instead of leaking it.
     QsciScintillaBase scratch;
     scratch.SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0ul, loader_->ConvertToDocument());
     scratch.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE,
                           utf8 ? long{QsciScintillaBase::SC_CP_UTF8} : 0l);
+    // Scintilla grows (and copies) its buffer whenever the room left is not strictly larger
+    // than what comes in, and handing out the text as one run needs a little room too.
+    scratch.SendScintilla(QsciScintillaBase::SCI_ALLOCATE,
+                          static_cast<unsigned long>(expectedBytes + 64));
+    if (scratch.SendScintilla(QsciScintillaBase::SCI_GETSTATUS) ==
+        QsciScintillaBase::SC_STATUS_BADALLOC) {
+        throw std::bad_alloc();
+    }
 }
 
 ScintillaDocumentBuilder::~ScintillaDocumentBuilder() = default;
