@@ -242,6 +242,19 @@ TEST_F(Drops, AFileDroppedOnTheToolbarLoadsToo) {
     EXPECT_EQ(Text(), "dropped");
 }
 
+// File names are bytes; the drop keeps those of a name that is not UTF-8, however long.
+TEST_F(Drops, TheDroppedPathKeepsItsExactBytes) {
+    for (const std::string& name : {std::string("x\xffy\nz.txt"), std::string(200, 'n') + ".txt"}) {
+        const std::string path = dir_.path().toStdString() + "/" + name;
+        WriteFileBytes(path, name.substr(0, 3));
+        QMimeData data;
+        data.setUrls({QUrl::fromEncoded("file://" +
+                                        QByteArray::fromStdString(path).toPercentEncoding("/"))});
+        Drop(Viewport(), data);
+        EXPECT_EQ(Text(), name.substr(0, 3));
+    }
+}
+
 TEST_F(Drops, TextIsInsertedAndWebLinksDoNothing) {
     SetText("kept");
     QMimeData link;

@@ -4,6 +4,7 @@
 #include "scintilla/ScintillaDocument.h"
 #include "scintilla/ScintillaEditor.h"
 #include "text/PlainTextFile.h"
+#include "text/PlainTextSave.h"
 #include "text/Utf8.h"
 
 #include <algorithm>

@@ -4,12 +4,17 @@
 #include "components/Guarded.h"
 
 #include <QDropEvent>
-#include <QFile>
 #include <QMimeData>
 #include <algorithm>
 #include <cstring>
 
 namespace {
+
+// The local path's exact bytes, as the URL's percent-encoding carries them: a round trip through
+// text would lose the bytes of a file name that is not UTF-8.
+std::string LocalPathBytes(const QUrl& url) {
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
 
 // Catches drops carrying links anywhere on the window, the editor included, before the editor
 // would insert them as text; dragged text still goes to the editor.
@@ -45,7 +50,7 @@ private:
         TDropFiles files;
         for (const QUrl& url : urls) {
             if (url.isLocalFile()) {
-                files.paths.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+                files.paths.push_back(LocalPathBytes(url));
             }
         }
         TMessage message{WM_DROPFILES, &files};

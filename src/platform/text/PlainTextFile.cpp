@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <limits>
 #include <memory>
 #if defined(Q_OS_UNIX)
@@ -18,13 +17,6 @@
 namespace {
 
 constexpr qint64 kBlockSize = 1 << 20;
-
-// Without any write bit the file is read-only, even to a user the system would let write it.
-bool IsReadOnly(const QFileInfo& info) {
-    constexpr auto anyWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !info.isWritable() || (info.permissions() & anyWrite) == 0;
-}
 
 #if defined(Q_OS_UNIX)
 // Opens only a regular file, by the exact bytes of its name. Opening never waits: a FIFO without
@@ -124,21 +116,5 @@ void PlainTextReader::ReadBlocks(
             return;
         }
         consume(block.get(), static_cast<std::size_t>(got));
-    }
-}
-
-void SavePlainTextFile(const std::string& path, std::string_view text) {
-    const QString name = QFile::decodeName(path.c_str());
-    const QFileInfo info(name);
-    if (info.exists() && IsReadOnly(info)) {
-        throw EFCreateError(path);
-    }
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw EFCreateError(path);
-    }
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size || !file.commit()) {
-        throw EWriteError(path, file.errorString().toStdString());
     }
 }

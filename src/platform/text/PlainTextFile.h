@@ -36,7 +36,3 @@ private:
     std::size_t measured_ = 0;
     QFile file_;
 };
-
-// Replaces the file only once every byte is written, keeping its permissions and writing
-// through a symbolic link. Raises EFCreateError or EWriteError; the old file is then intact.
-void SavePlainTextFile(const std::string& path, std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "FileBytes.h"
 #include "errors/Exceptions.h"
+#include "text/PlainTextSave.h"
 
 #include <csignal>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -184,6 +186,74 @@ TEST_F(PlainTextFile, SaveFailsWithTheFileNameWhenItCannotCreate) {
     EXPECT_EQ(EntriesInDir(), 3u);
 }
 
+ino_t InodeOf(const std::string& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_ino;
+}
+
+// Runs a save as a user who owns the file but may not write its folder: as root, in a child
+// process that becomes the user nobody; otherwise as ourselves. True when it saved.
+bool SaveAsTheFilesOwner(const std::string& folder, const std::string& file,
+                         const std::string& text) {
+    ::chmod(folder.c_str(), 0555);
+    if (::geteuid() != 0) {
+        SavePlainTextFile(file, text);
+        return true;
+    }
+    constexpr uid_t kNobody = 65534;
+    EXPECT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        bool saved = false;
+        if (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0) {
+            try {
+                SavePlainTextFile(file, text);
+                saved = true;
+            } catch (const Exception&) {
+            }
+        }
+        ::_exit(saved ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Where a new file could not be what the old one was, the file is written in place.
+TEST_F(PlainTextFile, SaveKeepsOtherNamesOwnerAndAFolderClosedToUs) {
+    WriteFileBytes(Path("doc.txt"), "old text, longer than the new");
+    fs::create_hard_link(Path("doc.txt"), Path("other-name.txt"));
+    const auto inode = InodeOf(Path("doc.txt"));
+    SavePlainTextFile(Path("doc.txt"), "new");
+    EXPECT_EQ(ReadFileBytes(Path("other-name.txt")), "new");
+    EXPECT_EQ(fs::hard_link_count(Path("doc.txt")), 2u);
+    EXPECT_EQ(InodeOf(Path("doc.txt")), inode);
+    EXPECT_EQ(EntriesInDir(), 2u);
+
+    fs::create_directory(Path("closed"));
+    const std::string inClosed = Path("closed/doc.txt");
+    WriteFileBytes(inClosed, "old");
+    EXPECT_TRUE(SaveAsTheFilesOwner(Path("closed"), inClosed, "saved in place"));
+    EXPECT_EQ(ReadFileBytes(inClosed), "saved in place");
+    ::chmod(Path("closed").c_str(), 0755);
+}
+
+TEST_F(PlainTextFile, SaveKeepsTheOwnerOfAnotherUsersFile) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root may save another user's file";
+    }
+    WriteFileBytes(Path("theirs.txt"), "old");
+    ASSERT_EQ(::chown(Path("theirs.txt").c_str(), 65534, 65534), 0);
+    SavePlainTextFile(Path("theirs.txt"), "new");
+    struct stat status {};
+    ASSERT_EQ(::stat(Path("theirs.txt").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(status.st_gid, 65534u);
+    EXPECT_EQ(ReadFileBytes(Path("theirs.txt")), "new");
+    EXPECT_EQ(EntriesInDir(), 1u);
+}
+
 // The file size limit makes the write itself fail, for root as for anyone.
 TEST_F(PlainTextFile, FailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     WriteFileBytes(Path("doc.txt"), "the old content");
@@ -209,6 +279,27 @@ TEST_F(PlainTextFile, FailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
 
     EXPECT_EQ(ReadFileBytes(Path("doc.txt")), "the old content");
     EXPECT_EQ(EntriesInDir(), 1u);
+}
+
+TEST_F(PlainTextFile, FailedWriteInPlacePutsTheOldContentBack) {
+    WriteFileBytes(Path("doc.txt"), "the old content");
+    fs::create_hard_link(Path("doc.txt"), Path("other-name.txt"));
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit small = previous;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    try {
+        SavePlainTextFile(Path("doc.txt"), std::string(1 << 20, 'x'));
+        ADD_FAILURE() << "no error";
+    } catch (const EWriteError& error) {
+        EXPECT_NE(error.Message().find("; the old content is back"), std::string::npos)
+            << error.Message();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(ReadFileBytes(Path("other-name.txt")), "the old content");
 }
 
 } // namespace

@@ -1,0 +1,197 @@
+#include "PlainTextSave.h"
+
+#include "errors/Exceptions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <functional>
+#include <memory>
+#include <system_error>
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Without any write bit the file is read-only, even to a user the system would let write it.
+bool IsReadOnly(const QFileInfo& info) {
+    constexpr auto anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !info.isWritable() || (info.permissions() & anyWrite) == 0;
+}
+
+std::string LastSystemError() {
+    return std::error_code(errno, std::generic_category()).message();
+}
+
+#if defined(Q_OS_UNIX)
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd)
+        : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Makes the open file hold exactly these bytes.
+bool Overwrite(int fd, std::string_view bytes) {
+    return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) &&
+           ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
+// The file a name leads to, through any symbolic links.
+std::string Target(const std::string& path) {
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                               &std::free);
+    return resolved ? std::string(resolved.get()) : path;
+}
+
+std::string FolderOf(const std::string& file) {
+    const std::size_t slash = file.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : file.substr(0, slash);
+}
+
+// A new file put in place of this one would lose its other names, or could not be made at all.
+bool NeedsWritingInPlace(const std::string& target, const struct stat& status) {
+    const uid_t user = ::geteuid();
+    return status.st_nlink > 1 || (user != 0 && user != status.st_uid) ||
+           ::access(FolderOf(target).c_str(), W_OK) != 0;
+}
+
+// The user's cache folder, or the temporary one where there is none.
+QString CopyFolder() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const bool usable = !cache.isEmpty() && QDir().mkpath(cache) && QFileInfo(cache).isWritable();
+    return usable ? cache : QDir::tempPath();
+}
+
+// The old content kept in the cache folder while the file is written in place.
+class OldContentCopy {
+public:
+    OldContentCopy(int fd, const std::string& path)
+        : copy_(CopyFolder() + QStringLiteral("/quirlpad-old-XXXXXX")) {
+        std::string content;
+        char block[1 << 16];
+        ssize_t got = 0;
+        while ((got = ::read(fd, block, sizeof block)) > 0) {
+            content.append(block, static_cast<std::size_t>(got));
+        }
+        if (got < 0) {
+            throw EWriteError(path, "cannot read the old content first: " + LastSystemError());
+        }
+        const auto size = static_cast<qint64>(content.size());
+        if (!copy_.open() || copy_.write(content.data(), size) != size || !copy_.flush()) {
+            throw EWriteError(path, "cannot keep a copy of the old content: " +
+                                        copy_.errorString().toStdString());
+        }
+        content_ = std::move(content);
+    }
+
+    // Puts the old content back; if even that fails, the copy stays for the user.
+    std::string Restore(int fd) {
+        if (Overwrite(fd, content_)) {
+            return "the old content is back";
+        }
+        copy_.setAutoRemove(false);
+        return "the old content is kept in " + QFile::encodeName(copy_.fileName()).toStdString();
+    }
+
+private:
+    QTemporaryFile copy_;
+    std::string content_;
+};
+
+void WriteInPlace(const std::string& path, std::string_view text) {
+    const FileDescriptor file(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+    if (file.get() < 0) {
+        throw EFCreateError(path);
+    }
+    OldContentCopy old(file.get(), path);
+    if (!Overwrite(file.get(), text)) {
+        const std::string reason = LastSystemError();
+        throw EWriteError(path, reason + "; " + old.Restore(file.get()));
+    }
+}
+
+#endif
+
+// Returns false, leaving everything as it was, when `keep` cannot give the new file what the
+// old one had.
+bool ReplaceWithNewFile(const std::string& path, std::string_view text,
+                        const std::function<bool(QSaveFile& file)>& keep) {
+    QSaveFile file(QFile::decodeName(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw EFCreateError(path);
+    }
+    const auto size = static_cast<qint64>(text.size());
+    if (file.write(text.data(), size) != size) {
+        throw EWriteError(path, file.errorString().toStdString());
+    }
+    if (keep && !keep(file)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        throw EWriteError(path, file.errorString().toStdString());
+    }
+    return true;
+}
+
+} // namespace
+
+void SavePlainTextFile(const std::string& path, std::string_view text) {
+    const QFileInfo info(QFile::decodeName(path.c_str()));
+    if (info.exists() && IsReadOnly(info)) {
+        throw EFCreateError(path);
+    }
+#if defined(Q_OS_UNIX)
+    const std::string target = Target(path);
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        ReplaceWithNewFile(path, text, {});
+        return;
+    }
+    const auto keepOwner = [&status](QSaveFile& file) {
+        return ::fchown(file.handle(), status.st_uid, status.st_gid) == 0;
+    };
+    if (NeedsWritingInPlace(target, status) || !ReplaceWithNewFile(target, text, keepOwner)) {
+        WriteInPlace(target, text);
+    }
+#else
+    ReplaceWithNewFile(path, text, {});
+#endif
+}
