@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -102,6 +103,25 @@ TEST_F(FileCommands, MissingFileShowsTheErrorBoxAndChangesNothing) {
 
     Click("ToolButton_Rot13");
     EXPECT_EQ(Text(), "xrcg") << "the program goes on";
+}
+
+// Anything but a regular file is refused at once, the text kept; a FIFO without a writer would
+// otherwise hold the program until one came.
+TEST_F(FileCommands, OpeningASpecialFileIsRefusedAtOnce) {
+    const std::string fifo = PathOf("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/null"), std::string("/dev/zero")}) {
+        SetText("kept");
+        ConfirmNextFileDialog(path);
+        QString message;
+        AnswerNextModal<QMessageBox>([&](QMessageBox& box) {
+            message = box.text();
+            box.accept();
+        });
+        MenuItem("ActionOpen1").trigger();
+        EXPECT_EQ(message.toStdString(), "Cannot open file " + path + ".");
+        EXPECT_EQ(Text(), "kept");
+    }
 }
 
 } // namespace
