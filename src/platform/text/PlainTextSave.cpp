@@ -99,31 +99,32 @@ QString CopyFolder() {
     return usable ? cache : QDir::tempPath();
 }
 
-// The old content kept in the cache folder while the file is written in place.
+// The old content kept in the cache folder while the file is written in place, copied a block
+// at a time.
 class OldContentCopy {
 public:
     OldContentCopy(int fd, const std::string& path)
         : copy_(CopyFolder() + QStringLiteral("/quirlpad-old-XXXXXX")) {
-        std::string content;
-        char block[1 << 16];
-        ssize_t got = 0;
-        while ((got = ::read(fd, block, sizeof block)) > 0) {
-            content.append(block, static_cast<std::size_t>(got));
-        }
-        if (got < 0) {
-            throw EWriteError(path, "cannot read the old content first: " + LastSystemError());
-        }
-        const auto size = static_cast<qint64>(content.size());
-        if (!copy_.open() || copy_.write(content.data(), size) != size || !copy_.flush()) {
+        if (!copy_.open()) {
             throw EWriteError(path, "cannot keep a copy of the old content: " +
                                         copy_.errorString().toStdString());
         }
-        content_ = std::move(content);
+        char block[1 << 16];
+        ssize_t got = 0;
+        while ((got = ::read(fd, block, sizeof block)) > 0) {
+            if (copy_.write(block, got) != got) {
+                throw EWriteError(path, "cannot keep a copy of the old content: " +
+                                            copy_.errorString().toStdString());
+            }
+        }
+        if (got < 0 || !copy_.flush()) {
+            throw EWriteError(path, "cannot read the old content first: " + LastSystemError());
+        }
     }
 
     // Puts the old content back; if even that fails, the copy stays for the user.
     std::string Restore(int fd) {
-        if (Overwrite(fd, content_)) {
+        if (PutBack(fd)) {
             return "the old content is back";
         }
         copy_.setAutoRemove(false);
@@ -131,8 +132,22 @@ public:
     }
 
 private:
+    bool PutBack(int fd) {
+        if (!copy_.seek(0) || ::lseek(fd, 0, SEEK_SET) != 0) {
+            return false;
+        }
+        char block[1 << 16];
+        qint64 got = 0;
+        while ((got = copy_.read(block, sizeof block)) > 0) {
+            if (!WriteAll(fd, {block, static_cast<std::size_t>(got)})) {
+                return false;
+            }
+        }
+        return got == 0 && ::ftruncate(fd, static_cast<off_t>(copy_.size())) == 0 &&
+               ::fsync(fd) == 0;
+    }
+
     QTemporaryFile copy_;
-    std::string content_;
 };
 
 void WriteInPlace(const std::string& path, std::string_view text) {
