@@ -15,6 +15,7 @@
 #include "components/Menus.h"
 #include "forms/Application.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -110,6 +111,33 @@ long PeakMegabytes() {
     return usage.ru_maxrss / 1024;
 }
 
+// A typed character, a caret move and a screen reader's questions (the character count and the
+// line at the caret) at the start, the middle and the end of the text, in milliseconds.
+std::string TypingAndQueries(ScintillaEditor& editor) {
+    std::string report;
+    for (const auto& [place, fraction] : {std::pair{"start", 0.0}, {"middle", 0.5}, {"end", 1.0}}) {
+        const long length = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS,
+                             static_cast<unsigned long>(static_cast<double>(length) * fraction));
+        QApplication::processEvents();
+        const double typing = Seconds([&] { QTest::keyClick(&editor, Qt::Key_X); });
+        const double caret = Seconds([&] { QTest::keyClick(&editor, Qt::Key_Up); });
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(&editor)->textInterface();
+        const double query = Seconds([&] {
+            int start = 0;
+            int end = 0;
+            text->characterCount();
+            text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+        });
+        char line[160];
+        std::snprintf(line, sizeof line, "typing-%s %.2f ms\ncaret-%s %.2f ms\nquery-%s %.2f ms\n",
+                      place, typing * 1e3, place, caret * 1e3, place, query * 1e3);
+        report += line;
+    }
+    return report;
+}
+
 int Run(int argc, char** argv, const std::string& input) {
     TApplication application(argc, argv);
     Application->Initialize();
@@ -132,9 +160,7 @@ int Run(int argc, char** argv, const std::string& input) {
         trigger("ActionSave1");
     });
     const long peakOfTheWork = PeakMegabytes();
-    QWidget& editor = Form1->RichEdit1->Editor();
-    const double typing = Seconds([&] { QTest::keyClick(&editor, Qt::Key_X); });
-    const double caret = Seconds([&] { QTest::keyClick(&editor, Qt::Key_Down); });
+    const std::string places = TypingAndQueries(Form1->RichEdit1->Editor());
     const double wrapStall =
         LongestStall([] { Form1->ToolButton_WordWrap->Button()->click(); }, 3000);
     const double unwrap = Seconds([] { Form1->ToolButton_WordWrap->Button()->click(); });
@@ -151,8 +177,7 @@ int Run(int argc, char** argv, const std::string& input) {
     std::printf("open %.3f s\nrot13 %.3f s\nsave %.3f s\nopen+rot13+save %.3f s\n", open, rot13,
                 save, open + rot13 + save);
     std::printf("open+rot13+save peak %ld MB\n", peakOfTheWork);
-    std::printf("typing %.1f ms\ncaret %.1f ms\nwordwrap longest stall %.3f s\n", typing * 1e3,
-                caret * 1e3, wrapStall);
+    std::printf("%swordwrap longest stall %.3f s\n", places.c_str(), wrapStall);
     std::printf("wordwrap off %.3f s\nrot47 %.3f s\nfinal peak %ld MB\nsaved bytes %s\n", unwrap,
                 rot47, peak, savedRight ? "match" : "DIFFER");
     return savedRight ? 0 : 1;

@@ -18,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 field() { sed -n "s/^$1 \([0-9.]*\).*/\1/p" "$2"; }
 
 printf '%-6s %-6s %8s %8s %8s %8s %9s %9s %7s %7s %9s %9s\n' size breaks open rot13 save total \
-    peak-work typing-ms caret-ms wrap-stall rot47 final-peak
+    peak-work type-end caret-end query-end wrap-stall final-peak
 for size in "${sizes[@]}"; do
     for breaks in lf crlf mixed; do
         file="$work/text-$size-$breaks.txt"
@@ -29,8 +29,8 @@ for size in "${sizes[@]}"; do
         printf '%-6s %-6s %8s %8s %8s %8s %9s %9s %7s %7s %9s %9s\n' "$size" "$breaks" \
             "$(field open "$r")" "$(field rot13 "$r")" "$(field save "$r")" \
             "$(field open+rot13+save "$r")" "$(field 'open+rot13+save peak' "$r")" \
-            "$(field typing "$r")" "$(field caret "$r")" "$(field 'wordwrap longest stall' "$r")" \
-            "$(field rot47 "$r")" "$(field 'final peak' "$r")"
+            "$(field typing-end "$r")" "$(field caret-end "$r")" "$(field query-end "$r")" \
+            "$(field 'wordwrap longest stall' "$r")" "$(field 'final peak' "$r")"
         cp "$r" "$work/result-$size-$breaks"
         [[ "$size" == 100 && "$breaks" == mixed ]] || rm -f "$file"
     done

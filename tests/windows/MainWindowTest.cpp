@@ -110,6 +110,53 @@ TEST_F(MainWindow, EveryMenuItemHasAnAccessibleName) {
     }
 }
 
+// What a screen reader reads of the text, compared with the whole text decoded at once, in
+// both display modes and at the start, middle and end.
+TEST_F(MainWindow, TheEditorReadsTheSameToAssistiveTechnology) {
+    struct Case {
+        const char* name;
+        std::string line;
+        QString (*decode)(QByteArrayView);
+    };
+    const Case cases[] = {
+        {"UTF-8", "gr\xc3\xbc\xc3\x9f \xe2\x82\xac und \xf0\x9f\x98\x80 ok\r\n",
+         [](QByteArrayView bytes) {
+             return QString::fromUtf8(bytes);
+         }},
+        {"one byte", "gr\xfc\xdf \x80 und \xe9 ok\r\n",
+         [](QByteArrayView bytes) {
+             return QString::fromLatin1(bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        std::string bytes;
+        for (int i = 0; i < 2000; ++i) {
+            bytes += std::to_string(i) + ": " + c.line;
+        }
+        SetText(bytes);
+        const QString whole = c.decode(QByteArrayView(bytes));
+        QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(&EditorWidget());
+        QAccessibleTextInterface* text = editor->textInterface();
+        ASSERT_NE(text, nullptr) << c.name;
+        EXPECT_EQ(editor->role(), QAccessible::EditableText);
+        EXPECT_EQ(text->characterCount(), whole.size()) << c.name;
+        for (const int offset : {0, 7, int(whole.size() / 2), int(whole.size()) - 5}) {
+            EXPECT_EQ(text->text(offset, offset + 4), whole.mid(offset, 4)) << c.name << offset;
+            int start = 0;
+            int end = 0;
+            const QString line =
+                text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+            const qsizetype lineStart =
+                offset == 0 ? 0 : whole.lastIndexOf(QLatin1Char('\n'), offset - 1) + 1;
+            EXPECT_EQ(start, lineStart) << c.name << offset;
+            EXPECT_EQ(line, whole.mid(lineStart, end - start)) << c.name << offset;
+            EXPECT_TRUE(line.endsWith(QStringLiteral(" ok\r\n"))) << c.name << offset;
+            text->setCursorPosition(offset);
+            EXPECT_EQ(text->cursorPosition(), offset) << c.name;
+        }
+    }
+}
+
 TEST_F(MainWindow, ContextMenuHoldsExactlyFourItems) {
     QMenu* menu = Main().FindComponent<TPopupMenu>("PopupMenu1").Menu();
     QStringList captions;

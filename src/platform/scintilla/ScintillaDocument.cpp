@@ -1,5 +1,7 @@
 #include "ScintillaDocument.h"
 
+#include "EditorAccessible.h"
+
 #include <new>
 
 // Scintilla's loader interface, as the library defines it; the installed headers do not ship it.
@@ -18,11 +20,15 @@ protected:
 #define QUIRLPAD_CALLS_SCINTILLA_LOADER __attribute__((no_sanitize("vptr")))
 
 namespace {
-// Documents hold bytes only: no style byte per character, since nothing is ever styled. Their
-// positions are 64-bit, so a text of any size is shown and edited right; that costs four more
-// bytes a line, and any document may grow past 2 GB by typing or pasting.
-constexpr long kDocumentOptions = QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE |
-                                  QsciScintillaBase::SC_DOCUMENTOPTION_TEXT_LARGE;
+// Documents hold bytes only: no style byte per character, since nothing is ever styled. From
+// 512 MiB on their positions are 64-bit, so a text past 2 GiB is shown and edited right; below
+// that 32-bit positions keep loading a third faster, and a smaller text would need more than
+// 1.5 GiB pasted into it to reach 2 GiB.
+long DocumentOptions(std::size_t expectedBytes) {
+    constexpr std::size_t kLarge = std::size_t{512} << 20;
+    return QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE |
+           (expectedBytes >= kLarge ? QsciScintillaBase::SC_DOCUMENTOPTION_TEXT_LARGE : 0);
+}
 
 void Adopt(QsciScintillaBase& editor, void* document) {
     editor.SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0ul, document);
@@ -34,8 +40,8 @@ void Adopt(QsciScintillaBase& editor, void* document) {
 QUIRLPAD_CALLS_SCINTILLA_LOADER
 ScintillaDocumentBuilder::ScintillaDocumentBuilder(QsciScintillaBase& editor,
                                                    std::size_t expectedBytes, bool utf8)
-    : loader_(reinterpret_cast<Loader*>(
-          editor.SendScintilla(QsciScintillaBase::SCI_CREATELOADER, 0ul, kDocumentOptions))) {
+    : loader_(reinterpret_cast<Loader*>(editor.SendScintilla(
+          QsciScintillaBase::SCI_CREATELOADER, 0ul, DocumentOptions(expectedBytes)))) {
     if (loader_ == nullptr) {
         throw std::bad_alloc();
     }
@@ -74,10 +80,11 @@ QUIRLPAD_CALLS_SCINTILLA_LOADER void ScintillaDocumentBuilder::ShowIn(QsciScinti
     void* document = loader_.release()->ConvertToDocument();
     Adopt(editor, document);
     editor.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1ul);
+    EditorAccessible::AnnounceNewText(editor);
 }
 
 void ClearDocument(QsciScintillaBase& editor) {
     const auto document =
-        editor.SendScintilla(QsciScintillaBase::SCI_CREATEDOCUMENT, 0ul, kDocumentOptions);
+        editor.SendScintilla(QsciScintillaBase::SCI_CREATEDOCUMENT, 0ul, DocumentOptions(0));
     Adopt(editor, reinterpret_cast<void*>(document));
 }

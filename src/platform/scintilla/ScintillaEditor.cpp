@@ -1,5 +1,7 @@
 #include "ScintillaEditor.h"
 
+#include "EditorAccessible.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -8,7 +10,9 @@
 #include <new>
 
 ScintillaEditor::ScintillaEditor(QWidget* parent)
-    : QsciScintilla(parent) {}
+    : QsciScintilla(parent) {
+    EditorAccessible::Install(*this);
+}
 
 void ScintillaEditor::contextMenuEvent(QContextMenuEvent* event) {
     if (contextMenu_ != nullptr) {

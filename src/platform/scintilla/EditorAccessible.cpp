@@ -1,0 +1,367 @@
+#include "EditorAccessible.h"
+
+#include <QTextBoundaryFinder>
+#include <Qsci/qsciscintillabase.h>
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+using Base = QsciScintillaBase;
+
+// Marks the editors this interface serves.
+constexpr auto kServed = "quirlpad-accessible-editor";
+
+QAccessibleInterface* MakeEditorAccessible(const QString&, QObject* object) {
+    auto* editor = qobject_cast<QsciScintillaBase*>(object);
+    return editor == nullptr || !editor->property(kServed).toBool() ? nullptr
+                                                                    : new EditorAccessible(*editor);
+}
+
+int ClampToInt(long value) {
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
+EditorAccessible::EditorAccessible(QsciScintillaBase& editor)
+    : QAccessibleWidget(&editor, QAccessible::EditableText)
+    , editor_(editor) {}
+
+namespace {
+// Only while assistive technology listens; otherwise nothing is asked or announced.
+EditorAccessible* AccessibleOf(QsciScintillaBase& editor) {
+    return QAccessible::isActive()
+               ? dynamic_cast<EditorAccessible*>(QAccessible::queryAccessibleInterface(&editor))
+               : nullptr;
+}
+} // namespace
+
+// Qt asks the factories with each class name of the widget, most derived first; ours answers
+// for a name that comes before QScintilla's.
+void EditorAccessible::Install(QsciScintillaBase& editor) {
+    static const bool installed = [] {
+        QAccessible::installFactory(MakeEditorAccessible);
+        return true;
+    }();
+    (void)installed;
+    editor.setProperty(kServed, true);
+    editor.SendScintilla(Base::SCI_SETMODEVENTMASK,
+                         Base::SC_MOD_BEFOREINSERT | Base::SC_MOD_BEFOREDELETE);
+    QObject::connect(&editor, &Base::SCN_MODIFIED, &editor,
+                     [&editor](int position, int type, const char* text, int length, int, int, int,
+                               int, int, int) {
+                         if (EditorAccessible* accessible = AccessibleOf(editor)) {
+                             accessible->AnnounceChange(type, position, text, length);
+                         }
+                     });
+    QObject::connect(&editor, &Base::SCN_UPDATEUI, &editor, [&editor](int) {
+        if (EditorAccessible* accessible = AccessibleOf(editor)) {
+            accessible->AnnounceCaret();
+        }
+    });
+}
+
+void EditorAccessible::AnnounceNewText(QsciScintillaBase& editor) {
+    EditorAccessible* accessible = AccessibleOf(editor);
+    if (accessible == nullptr) {
+        return;
+    }
+    // A text of any size is replaced; the notice carries it only while that stays cheap, and
+    // the reader asks for what it needs.
+    constexpr long kCarried = 1 << 16;
+    const long length = accessible->Length();
+    QAccessibleTextUpdateEvent update(
+        &editor, 0, QString(),
+        length <= kCarried ? accessible->Range(0, length, nullptr, nullptr) : QString());
+    QAccessible::updateAccessibility(&update);
+    accessible->caretOffset_ = -1;
+    accessible->AnnounceCaret();
+}
+
+void EditorAccessible::AnnounceChange(int type, long position, const char* text, long length) {
+    if ((type & Base::SC_MOD_BEFOREINSERT) != 0 && text != nullptr) {
+        const QString inserted =
+            Utf8() ? QString::fromUtf8(text, length) : QString::fromLatin1(text, length);
+        QAccessibleTextInsertEvent event(&editor_, ClampToInt(OffsetOf(position)), inserted);
+        QAccessible::updateAccessibility(&event);
+    } else if ((type & Base::SC_MOD_BEFOREDELETE) != 0) {
+        int offset = 0;
+        int end = 0;
+        const QString removed = Range(position, position + length, &offset, &end);
+        QAccessibleTextRemoveEvent event(&editor_, offset, removed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void EditorAccessible::AnnounceCaret() {
+    const long offset = OffsetOf(Send(Base::SCI_GETCURRENTPOS));
+    if (offset != caretOffset_) {
+        caretOffset_ = offset;
+        QAccessibleTextCursorEvent event(&editor_, ClampToInt(offset));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void* EditorAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    if (type == QAccessible::EditableTextInterface) {
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessible::State EditorAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.multiLine = true;
+    state.selectableText = true;
+    state.editable = Send(Base::SCI_GETREADONLY) == 0;
+    state.readOnly = !state.editable;
+    return state;
+}
+
+long EditorAccessible::Send(unsigned int message, unsigned long wParam, long lParam) const {
+    return editor_.SendScintilla(message, wParam, lParam);
+}
+
+bool EditorAccessible::Utf8() const {
+    return Send(Base::SCI_GETCODEPAGE) == Base::SC_CP_UTF8;
+}
+
+long EditorAccessible::Length() const {
+    return Send(Base::SCI_GETLENGTH);
+}
+
+// One byte a character unless the text is UTF-8; then the line's first character comes from the
+// index, kept for each document from the first question on, and the rest is counted in the line.
+long EditorAccessible::OffsetOf(long position) const {
+    if (!Utf8()) {
+        return position;
+    }
+    if ((Send(Base::SCI_GETLINECHARACTERINDEX) & Base::SC_LINECHARACTERINDEX_UTF16) == 0) {
+        Send(Base::SCI_ALLOCATELINECHARACTERINDEX, Base::SC_LINECHARACTERINDEX_UTF16);
+    }
+    const auto line = static_cast<unsigned long>(Send(Base::SCI_LINEFROMPOSITION, position));
+    const long lineStart = Send(Base::SCI_POSITIONFROMLINE, line);
+    return Send(Base::SCI_INDEXPOSITIONFROMLINE, line, Base::SC_LINECHARACTERINDEX_UTF16) +
+           Send(Base::SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), position);
+}
+
+long EditorAccessible::PositionOf(long offset) const {
+    if (!Utf8()) {
+        return std::clamp(offset, 0l, Length());
+    }
+    OffsetOf(0); // the index
+    const auto line = static_cast<unsigned long>(
+        Send(Base::SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(std::max(0l, offset)),
+             Base::SC_LINECHARACTERINDEX_UTF16));
+    const long lineStart = Send(Base::SCI_POSITIONFROMLINE, line);
+    const long lineOffset =
+        Send(Base::SCI_INDEXPOSITIONFROMLINE, line, Base::SC_LINECHARACTERINDEX_UTF16);
+    const long position = Send(Base::SCI_POSITIONRELATIVECODEUNITS,
+                               static_cast<unsigned long>(lineStart), offset - lineOffset);
+    // Past the end Scintilla answers 0.
+    return position == 0 && offset > lineOffset ? Length() : position;
+}
+
+QString EditorAccessible::Range(long start, long end, int* startOffset, int* endOffset) const {
+    start = std::clamp(start, 0l, Length());
+    end = std::clamp(end, start, Length());
+    if (startOffset != nullptr) {
+        *startOffset = ClampToInt(OffsetOf(start));
+        *endOffset = ClampToInt(OffsetOf(end));
+    }
+    const auto* bytes = reinterpret_cast<const char*>(
+        Send(Base::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+    if (bytes == nullptr || end == start) {
+        return {};
+    }
+    const auto n = static_cast<qsizetype>(end - start);
+    return Utf8() ? QString::fromUtf8(bytes, n) : QString::fromLatin1(bytes, n);
+}
+
+bool EditorAccessible::Piece(long position, QAccessible::TextBoundaryType boundaryType, long* start,
+                             long* end) const {
+    const long length = Length();
+    if (position < 0 || position > length) {
+        return false;
+    }
+    const auto line = static_cast<unsigned long>(Send(Base::SCI_LINEFROMPOSITION, position));
+    const long lineStart = Send(Base::SCI_POSITIONFROMLINE, line);
+    const long lineEnd = Send(Base::SCI_POSITIONFROMLINE, line + 1);
+    switch (boundaryType) {
+    case QAccessible::CharBoundary:
+        *start = position;
+        *end = Send(Base::SCI_POSITIONAFTER, static_cast<unsigned long>(position));
+        return *end > *start;
+    case QAccessible::WordBoundary:
+    case QAccessible::SentenceBoundary: {
+        // Found within the line, so no question looks at more than one line.
+        const QString text = Range(lineStart, lineEnd, nullptr, nullptr);
+        QTextBoundaryFinder finder(boundaryType == QAccessible::WordBoundary
+                                       ? QTextBoundaryFinder::Word
+                                       : QTextBoundaryFinder::Sentence,
+                                   text);
+        const long inLine = OffsetOf(position) - OffsetOf(lineStart);
+        finder.setPosition(static_cast<qsizetype>(inLine));
+        const qsizetype from =
+            finder.isAtBoundary() ? finder.position() : finder.toPreviousBoundary();
+        finder.setPosition(static_cast<qsizetype>(inLine));
+        const qsizetype to = finder.toNextBoundary();
+        if (from < 0 || to < 0) {
+            return false;
+        }
+        const long base = OffsetOf(lineStart);
+        *start = PositionOf(base + from);
+        *end = PositionOf(base + to);
+        return *end > *start;
+    }
+    case QAccessible::LineBoundary:
+    case QAccessible::ParagraphBoundary:
+        *start = lineStart;
+        *end = lineEnd;
+        return lineEnd > lineStart;
+    case QAccessible::NoBoundary:
+        *start = 0;
+        *end = length;
+        return true;
+    }
+    return false;
+}
+
+void EditorAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    const long start = Send(Base::SCI_GETSELECTIONSTART);
+    const long end = Send(Base::SCI_GETSELECTIONEND);
+    if (selectionIndex != 0 || start == end) {
+        *startOffset = *endOffset = 0;
+        return;
+    }
+    *startOffset = ClampToInt(OffsetOf(start));
+    *endOffset = ClampToInt(OffsetOf(end));
+}
+
+int EditorAccessible::selectionCount() const {
+    return Send(Base::SCI_GETSELECTIONSTART) == Send(Base::SCI_GETSELECTIONEND) ? 0 : 1;
+}
+
+void EditorAccessible::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+void EditorAccessible::removeSelection(int selectionIndex) {
+    if (selectionIndex == 0) {
+        Send(Base::SCI_SETEMPTYSELECTION,
+             static_cast<unsigned long>(Send(Base::SCI_GETCURRENTPOS)));
+    }
+}
+
+void EditorAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex == 0) {
+        Send(Base::SCI_SETSEL, static_cast<unsigned long>(PositionOf(startOffset)),
+             PositionOf(endOffset));
+    }
+}
+
+int EditorAccessible::cursorPosition() const {
+    return ClampToInt(OffsetOf(Send(Base::SCI_GETCURRENTPOS)));
+}
+
+void EditorAccessible::setCursorPosition(int position) {
+    Send(Base::SCI_GOTOPOS, static_cast<unsigned long>(PositionOf(position)));
+}
+
+QString EditorAccessible::text(QAccessible::Text t) const {
+    return QAccessibleWidget::text(t);
+}
+
+QString EditorAccessible::text(int startOffset, int endOffset) const {
+    return Range(PositionOf(startOffset), PositionOf(endOffset), nullptr, nullptr);
+}
+
+QString EditorAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                           int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = -1;
+    long start = 0;
+    long end = 0;
+    if (!Piece(PositionOf(offset), boundaryType, &start, &end) || start == 0 ||
+        !Piece(Send(Base::SCI_POSITIONBEFORE, static_cast<unsigned long>(start)), boundaryType,
+               &start, &end)) {
+        return {};
+    }
+    return Range(start, end, startOffset, endOffset);
+}
+
+QString EditorAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                          int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = -1;
+    long start = 0;
+    long end = 0;
+    if (!Piece(PositionOf(offset), boundaryType, &start, &end) || end >= Length() ||
+        !Piece(end, boundaryType, &start, &end)) {
+        return {};
+    }
+    return Range(start, end, startOffset, endOffset);
+}
+
+QString EditorAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                       int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = -1;
+    long start = 0;
+    long end = 0;
+    if (!Piece(PositionOf(offset), boundaryType, &start, &end)) {
+        return {};
+    }
+    return Range(start, end, startOffset, endOffset);
+}
+
+int EditorAccessible::characterCount() const {
+    return ClampToInt(OffsetOf(Length()));
+}
+
+QRect EditorAccessible::characterRect(int offset) const {
+    const auto position = static_cast<unsigned long>(PositionOf(offset));
+    const long x = Send(Base::SCI_POINTXFROMPOSITION, 0, static_cast<long>(position));
+    const long y = Send(Base::SCI_POINTYFROMPOSITION, 0, static_cast<long>(position));
+    const long next = Send(Base::SCI_POSITIONAFTER, position);
+    const long nextX = Send(Base::SCI_POINTXFROMPOSITION, 0, next);
+    const long height =
+        Send(Base::SCI_TEXTHEIGHT,
+             static_cast<unsigned long>(Send(Base::SCI_LINEFROMPOSITION, position)));
+    const QPoint topLeft = editor_.viewport()->mapToGlobal(QPoint(ClampToInt(x), ClampToInt(y)));
+    return {topLeft, QSize(std::max(1, ClampToInt(nextX - x)), ClampToInt(height))};
+}
+
+int EditorAccessible::offsetAtPoint(const QPoint& point) const {
+    const QPoint local = editor_.viewport()->mapFromGlobal(point);
+    const long position = Send(Base::SCI_CHARPOSITIONFROMPOINTCLOSE,
+                               static_cast<unsigned long>(local.x()), local.y());
+    return position < 0 ? -1 : ClampToInt(OffsetOf(position));
+}
+
+void EditorAccessible::scrollToSubstring(int startIndex, int endIndex) {
+    Send(Base::SCI_SCROLLRANGE, static_cast<unsigned long>(PositionOf(endIndex)),
+         PositionOf(startIndex));
+}
+
+QString EditorAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = offset;
+    return {};
+}
+
+void EditorAccessible::deleteText(int startOffset, int endOffset) {
+    replaceText(startOffset, endOffset, QString());
+}
+
+void EditorAccessible::insertText(int offset, const QString& text) {
+    replaceText(offset, offset, text);
+}
+
+void EditorAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
+    const QByteArray bytes = Utf8() ? text.toUtf8() : text.toLatin1();
+    Send(Base::SCI_SETTARGETRANGE, static_cast<unsigned long>(PositionOf(startOffset)),
+         PositionOf(endOffset));
+    Send(Base::SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()),
+         reinterpret_cast<long>(bytes.constData()));
+}

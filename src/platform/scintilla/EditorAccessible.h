@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QsciScintillaBase;
+
+// What assistive technology sees of the text control: its text, caret and selection in
+// character offsets. QScintilla's own interface counts characters from the start of the text
+// for every conversion and every caret move; this one finds a line through Scintilla's index of
+// line starts in characters and counts only within that line, so each query costs about the
+// same anywhere in the text.
+class EditorAccessible : public QAccessibleWidget,
+                         public QAccessibleTextInterface,
+                         public QAccessibleEditableTextInterface {
+public:
+    explicit EditorAccessible(QsciScintillaBase& editor);
+
+    // Makes this interface the one Qt hands out for our editor widgets, ahead of QScintilla's,
+    // and has the editor tell assistive technology of its edits and caret moves. QScintilla
+    // would count characters from the start of the text for every edit even with no screen
+    // reader about; the editor leaves the notices it bases that on unsent.
+    static void Install(QsciScintillaBase& editor);
+    // For a text replaced whole by another document.
+    static void AnnounceNewText(QsciScintillaBase& editor);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QAccessible::State state() const override;
+
+    // Character offsets and byte positions, both ways.
+    long OffsetOf(long position) const;
+    long PositionOf(long offset) const;
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(QAccessible::Text t) const override;
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int* startOffset, int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int* startOffset, int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+private:
+    long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+    bool Utf8() const;
+    // The byte range of the piece of text a boundary type names around a position; false
+    // where there is none.
+    bool Piece(long position, QAccessible::TextBoundaryType boundaryType, long* start,
+               long* end) const;
+    QString Range(long start, long end, int* startOffset, int* endOffset) const;
+    long Length() const;
+    void AnnounceChange(int type, long position, const char* text, long length);
+    void AnnounceCaret();
+
+    QsciScintillaBase& editor_;
+    long caretOffset_ = -1;
+};
