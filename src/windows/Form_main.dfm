@@ -77,6 +77,7 @@ object Form1: TForm1
       end
     end
     object RichEdit1: TRichEdit
+      AccessibleName = 'Text'
       Align = alClient
       BorderStyle = bsNone
       HideSelection = True
@@ -90,6 +91,7 @@ object Form1: TForm1
     end
   end
   object StatusBar1: TStatusBar
+    AccessibleName = 'Status Bar'
     Align = alBottom
     Height = 19
     Hint = 'Status Bar'

@@ -10,6 +10,7 @@ object Form2: TForm2
   Font.Height = -11
   OnCreate = FormCreate
   object Image1: TImage
+    AccessibleName = 'Two golden rings on a pale blue background'
     Left = 0
     Top = 0
     Width = 393

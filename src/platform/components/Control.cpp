@@ -49,6 +49,11 @@ void TControl::SetProperty(const DescriptionProperty& property, DescriptionConte
          [](auto& self, const auto& property, auto&) {
              self.widget_->setToolTip(QString::fromUtf8(StringValue(property)));
          }},
+        // What assistive technology names the control by where no text of its own says it.
+        {"AccessibleName",
+         [](auto& self, const auto& property, auto&) {
+             self.widget_->setAccessibleName(QString::fromUtf8(StringValue(property)));
+         }},
     };
     if (!properties.Apply(*this, property, context)) {
         TComponent::SetProperty(property, context);

@@ -2,6 +2,7 @@
 
 #include "Actions.h"
 #include "ImageList.h"
+#include "ToolBarKeys.h"
 
 #include <QToolBar>
 #include <QToolButton>
@@ -18,6 +19,7 @@ TToolBar::TToolBar(QWidget* parent)
     // A border line along the bottom edge only.
     bar_->setStyleSheet(QStringLiteral("QToolBar { border: none; border-bottom: 1px solid "
                                        "palette(mid); padding: 0; spacing: 0; }"));
+    bar_->setAccessibleName(QStringLiteral("Toolbar"));
 }
 
 void TToolBar::InsertChild(TComponent& child) {
@@ -52,6 +54,7 @@ void TToolBar::Loaded() {
     for (TToolButton* button : buttons_) {
         button->AddTo(*bar_, images_, buttonWidth_);
     }
+    new ToolBarKeys(*bar_); // owned by the bar
 }
 
 TToolButton::Style TToolButton::StyleValue(const DescriptionProperty& property) {
@@ -68,16 +71,30 @@ TToolButton::Style TToolButton::StyleValue(const DescriptionProperty& property) 
     BadValue(property);
 }
 
+// A click leaves the focus where it was; the keyboard reaches the buttons through the bar. A
+// check button runs its action on every change of its state, however it came (mouse, keyboard,
+// an assistive technology's toggle), except one made by SetDown.
 TToolButton::TToolButton(QWidget* parent)
     : button_(new QToolButton(parent)) // owned by the window, then by the bar
 {
     button_->setAutoRaise(true);
-    button_->setFocusPolicy(Qt::NoFocus);
+    button_->setFocusPolicy(Qt::TabFocus);
     QObject::connect(button_, &QToolButton::clicked, [this] {
-        if (linked_ != nullptr) {
-            linked_->Execute();
+        if (!button_->isCheckable()) {
+            Run();
         }
     });
+    QObject::connect(button_, &QToolButton::toggled, [this] {
+        if (!settingDown_) {
+            Run();
+        }
+    });
+}
+
+void TToolButton::Run() {
+    if (linked_ != nullptr) {
+        linked_->Execute();
+    }
 }
 
 void TToolButton::SetProperty(const DescriptionProperty& property, DescriptionContext& context) {
@@ -120,15 +137,16 @@ bool TToolButton::Down() const {
 }
 
 void TToolButton::SetDown(bool down) {
+    settingDown_ = true;
     button_->setChecked(down);
+    settingDown_ = false;
 }
 
 void TToolButton::AddTo(QToolBar& bar, const TImageList* images, int buttonWidth) {
     if (style_ == Style::Divider) {
-        auto* divider = new QWidget(&bar); // owned by the bar
-        divider->setFixedWidth(dividerWidth_);
-        bar.addWidget(divider);
-        button_->hide();
+        // A separator, which assistive technology knows as such, in place of a button.
+        bar.widgetForAction(bar.addSeparator())->setFixedWidth(dividerWidth_);
+        delete button_;
         return;
     }
     if (imageIndex_ < 0 && linked_ != nullptr) {

@@ -41,6 +41,7 @@ public:
 
 private:
     enum class Style { Button, Check, Divider };
+    void Run();
     static Style StyleValue(const DescriptionProperty& property);
 
     QPointer<QToolButton> button_;
@@ -48,4 +49,5 @@ private:
     TAction* linked_ = nullptr;
     int imageIndex_ = -1;
     int dividerWidth_ = 8;
+    bool settingDown_ = false;
 };

@@ -151,8 +151,7 @@ void TForm::SetProperty(const DescriptionProperty& property, DescriptionContext&
         {"BorderStyle",
          [](auto& self, const auto& property, auto&) {
              RequireIdentifier(property, "bsToolWindow");
-             self.window_->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                          Qt::WindowCloseButtonHint);
+             self.window_->BecomeDialog();
              self.fixedSize_ = true;
          }},
         {"Menu",

@@ -2,10 +2,36 @@
 
 #include "components/Guarded.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QShortcut>
+
+namespace {
+constexpr auto kDialog = "quirlpad-dialog";
+
+QAccessibleInterface* DialogAccessible(const QString&, QObject* object) {
+    auto* window = qobject_cast<QMainWindow*>(object);
+    return window != nullptr && window->property(kDialog).toBool()
+               ? new QAccessibleWidget(window, QAccessible::Dialog)
+               : nullptr;
+}
+} // namespace
 
 FormWindow::FormWindow(std::function<void()> onClose)
     : onClose_(std::move(onClose)) {}
+
+void FormWindow::BecomeDialog() {
+    static const bool installed = [] {
+        QAccessible::installFactory(DialogAccessible);
+        return true;
+    }();
+    (void)installed;
+    setProperty(kDialog, true);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this); // owned by the window
+    QObject::connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);

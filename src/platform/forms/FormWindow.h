@@ -8,6 +8,10 @@ class FormWindow : public QMainWindow {
 public:
     explicit FormWindow(std::function<void()> onClose);
 
+    // A small window beside the main one, such as the About window: Escape closes it, and
+    // assistive technology knows it as a dialog.
+    void BecomeDialog();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -32,11 +32,27 @@ void ScintillaEditor::focusOutEvent(QFocusEvent* event) {
 }
 
 void ScintillaEditor::keyPressEvent(QKeyEvent* event) {
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey && contextMenu_ != nullptr) {
+        contextMenu_->popup(viewport()->mapToGlobal(CaretPoint()));
+        event->accept();
+        return;
+    }
     if (!event->text().isEmpty() && InsertBeyondOneByte(event->text())) {
         event->accept();
         return;
     }
     QsciScintilla::keyPressEvent(event);
+}
+
+// Just below the caret, where a menu opened from the keyboard belongs.
+QPoint ScintillaEditor::CaretPoint() const {
+    const long position = SendScintilla(SCI_GETCURRENTPOS);
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    return {static_cast<int>(SendScintilla(SCI_POINTXFROMPOSITION, 0ul, position)),
+            static_cast<int>(SendScintilla(SCI_POINTYFROMPOSITION, 0ul, position) +
+                             SendScintilla(SCI_TEXTHEIGHT, static_cast<unsigned long>(line)))};
 }
 
 void ScintillaEditor::paste() {

@@ -5,8 +5,9 @@
 #include <Qsci/qsciscintilla.h>
 
 // The Scintilla control as the editor needs it: the window's own context menu in place of
-// Scintilla's, the selection shown only while the control has the focus, and nothing typed or
-// pasted into text shown one character per byte turned into a stand-in character.
+// Scintilla's, from the mouse, the Menu key or Shift+F10, the selection shown only while the
+// control has the focus, and nothing typed or pasted into text shown one character per byte turned
+// into a stand-in character.
 class ScintillaEditor : public QsciScintilla {
 public:
     explicit ScintillaEditor(QWidget* parent);
@@ -23,6 +24,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QPoint CaretPoint() const;
     // Inserts text the one-byte-per-character mode cannot hold as its UTF-8 bytes; returns
     // false for text it can hold, which Scintilla inserts itself.
     bool InsertBeyondOneByte(const QString& text);
