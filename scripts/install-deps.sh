@@ -14,7 +14,7 @@ groups[run]="libqt6svg6 fonts-dejavu-core"
 # Debian package tools (dpkg-shlibdeps needs file), the accessibility bus and its Python client.
 groups[tests]="libgtest-dev libgmock-dev xvfb xauth x11-apps xdotool imagemagick
     desktop-file-utils appstream dpkg-dev file clang-format
-    dbus dbus-x11 at-spi2-core python3-pyatspi"
+    dbus at-spi2-core python3-pyatspi"
 # The benchmarks and what they are compared with.
 groups[bench]="libbenchmark-dev vim time"
 # A fresh root of another Debian release to run the suite in.

@@ -3,19 +3,8 @@
 #include "JpegPicture.h"
 
 #include <QFile>
-#include <QPainter>
-
-class TImage::View : public QWidget {
-public:
-    using QWidget::QWidget;
-    QImage picture;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), picture);
-    }
-};
+#include <QLabel>
+#include <QPixmap>
 
 namespace {
 QImage PictureFromResource(const DescriptionProperty& property) {
@@ -29,17 +18,20 @@ QImage PictureFromResource(const DescriptionProperty& property) {
 }
 } // namespace
 
+// A label, so that assistive technology knows it as a picture and reads its name.
 TImage::TImage(QWidget* parent)
-    : view_(new View(parent)) // owned by the window
+    : view_(new QLabel(parent)) // owned by the window
 {
     AttachWidget(view_);
+    view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TImage::SetProperty(const DescriptionProperty& property, DescriptionContext& context) {
     static const PropertyTable<TImage> properties = {
         {"Picture",
          [](auto& self, const auto& property, auto&) {
-             self.view_->picture = PictureFromResource(property);
+             self.picture_ = PictureFromResource(property);
+             self.view_->setPixmap(QPixmap::fromImage(self.picture_));
          }},
     };
     if (!properties.Apply(*this, property, context)) {
@@ -48,5 +40,5 @@ void TImage::SetProperty(const DescriptionProperty& property, DescriptionContext
 }
 
 const QImage& TImage::Picture() const {
-    return view_->picture;
+    return picture_;
 }

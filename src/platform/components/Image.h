@@ -3,6 +3,7 @@
 #include "Control.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QWidget>
 
 // Shows a JPEG picture unscaled from its top-left corner, clipped to the control.
@@ -13,6 +14,6 @@ public:
     const QImage& Picture() const;
 
 private:
-    class View;
-    View* view_;
+    QLabel* view_;
+    QImage picture_;
 };

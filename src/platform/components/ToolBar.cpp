@@ -20,6 +20,10 @@ TToolBar::TToolBar(QWidget* parent)
     bar_->setStyleSheet(QStringLiteral("QToolBar { border: none; border-bottom: 1px solid "
                                        "palette(mid); padding: 0; spacing: 0; }"));
     bar_->setAccessibleName(QStringLiteral("Toolbar"));
+    // The bar's own button for what does not fit, shown only then.
+    if (auto* more = bar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        more->setAccessibleName(QStringLiteral("More buttons"));
+    }
 }
 
 void TToolBar::InsertChild(TComponent& child) {

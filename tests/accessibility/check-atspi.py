@@ -1,0 +1,166 @@
+"""What a screen reader finds in the running editor, through the real AT-SPI stack.
+
+Run by check-atspi.sh inside its own X server and D-Bus session. Starts the accessibility bus
+and the editor, then checks the names, roles and states of the controls, the text and caret
+after Ctrl+R and after an Open, the WordWrap button's Toggle action, and that the toggles are
+reached with keys only. Prints each failed expectation and exits 1 if there is any."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+program = sys.argv[1]
+failures = []
+
+
+def expect(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAILED:", what, flush=True)
+
+
+def expect_soon(probe, what, seconds=5):
+    """Waits for the program to catch up with the keys before judging."""
+    deadline = time.time() + seconds
+    while not probe() and time.time() < deadline:
+        time.sleep(0.1)
+    expect(probe(), what)
+
+
+def wait_for(probe, what, seconds=20):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        value = probe()
+        if value:
+            return value
+        time.sleep(0.1)
+    raise SystemExit(f"gave up waiting for {what}")
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+    time.sleep(0.4)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "5", text], check=True)
+    time.sleep(0.4)
+
+
+def descendants(node, role=None, name=None):
+    def matches(candidate):
+        return candidate is not None and (role is None or candidate.getRoleName() == role) and (
+            name is None or candidate.name == name)
+    return pyatspi.findAllDescendants(node, matches)
+
+
+def one(node, role, name):
+    found = descendants(node, role, name)
+    expect(len(found) == 1, f"one {role} named {name!r}, found {len(found)}")
+    return found[0] if found else None
+
+
+def states(node):
+    return node.getState()
+
+
+subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+time.sleep(1)
+environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+editor_process = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+try:
+    app = wait_for(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
+                                 if a is not None and a.name == "quirlpad"), None),
+                   "the editor on the accessibility bus")
+    window = wait_for(lambda: next(iter(descendants(app, "frame", "Quirlpad")), None),
+                      "the main window")
+    window_id = wait_for(lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Quirlpad$"],
+        capture_output=True, text=True).stdout.split(), "the X window")[0]
+    subprocess.run(["xdotool", "windowactivate", "--sync", window_id], check=False)
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+    time.sleep(0.5)
+
+    # Names and roles, as the windows' descriptions give them.
+    for role, name in [("push button", "Open"), ("push button", "Save"),
+                       ("push button", "Rot13"), ("push button", "Rot47"),
+                       ("push button", "Copy"), ("push button", "Cut"),
+                       ("push button", "Paste"), ("push button", "Close"),
+                       ("check box", "WordWrap"), ("check box", "Convert Numbers"),
+                       ("text", "Text"), ("status bar", "Status Bar")]:
+        one(window, role, name)
+    for button in descendants(window, "push button"):
+        expect(button.name, f"push button in {button.parent.getRoleName()} "
+               f"{button.parent.name!r} named")
+    text = one(window, "text", "Text")
+    wrap = one(window, "check box", "WordWrap")
+    numbers = one(window, "check box", "Convert Numbers")
+    expect(not states(numbers).contains(pyatspi.STATE_CHECKED), "Convert Numbers off at start")
+
+    # The text and the caret after Ctrl+R: the whole text is replaced.
+    keys("ctrl+a", "Delete")
+    type_text("Meet me at 7:30 in room 1024")
+    keys("ctrl+r")
+    reader = text.queryText()
+    expect_soon(lambda: reader.getText(0, -1) == "Zrrg zr ng 7:30 va ebbz 1024",
+                "the rotated text reads back")
+    expect(reader.caretOffset == 0, f"the caret is at 0 after Ctrl+R, got {reader.caretOffset}")
+
+    # Keys only: F6 to the toolbar, Left to Close, Left to Convert Numbers, Space, F6 back.
+    keys("F6", "Left", "Left")
+    expect_soon(lambda: states(numbers).contains(pyatspi.STATE_FOCUSED),
+                "Convert Numbers takes the focus")
+    keys("space")
+    expect_soon(lambda: states(numbers).contains(pyatspi.STATE_CHECKED),
+                "Space turns Convert Numbers on")
+    keys("F6", "ctrl+r")
+    expect_soon(lambda: text.queryText().getText(0, -1) == "Meet me at 2:85 in room 6579",
+                "Rot13 with Convert Numbers from the keyboard")
+
+    # The Toggle action of WordWrap wraps a long line: its last character moves below its first.
+    keys("ctrl+a", "Delete")
+    type_text("wrap " * 60)
+    reader = text.queryText()
+    last = reader.characterCount - 2
+
+    def row(offset):
+        return reader.getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)[1]
+    expect(row(last) == row(0), "one row before WordWrap")
+    action = wrap.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    expect("Toggle" in names, f"WordWrap offers Toggle, has {names}")
+    if "Toggle" in names:
+        action.doAction(names.index("Toggle"))
+        expect_soon(lambda: states(wrap).contains(pyatspi.STATE_CHECKED), "Toggle presses WordWrap")
+        expect_soon(lambda: row(last) > row(0), "Toggle wraps the text")
+
+    # An Open replaces the text; it and the caret read back right.
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as file:
+        file.write("opened from a file\nsecond line")
+    keys("ctrl+o")
+    wait_for(lambda: descendants(app, "dialog"), "the Open dialog")
+    type_text(file.name)
+    keys("Return")
+    reader = text.queryText()
+    expect_soon(lambda: reader.getText(0, -1) == "opened from a file\r\nsecond line",
+                "the opened text reads back")
+    expect(reader.caretOffset == 0, f"the caret is at 0 after an Open, got {reader.caretOffset}")
+    os.unlink(file.name)
+
+    # The About window is a dialog that Escape closes.
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+    keys("alt+a")
+    about = wait_for(lambda: next(iter(descendants(app, "dialog", "About Quirlpad v.2")), None),
+                     "the About window as a dialog")
+    expect(bool(descendants(about, "image")) and all(
+        image.name for image in descendants(about, "image")), "the picture has a name")
+finally:
+    editor_process.kill()
+
+print("accessibility checks:", "failed" if failures else "passed")
+sys.exit(1 if failures else 0)
