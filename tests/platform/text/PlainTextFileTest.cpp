@@ -254,29 +254,45 @@ TEST_F(PlainTextFile, SaveKeepsTheOwnerOfAnotherUsersFile) {
     EXPECT_EQ(EntriesInDir(), 1u);
 }
 
-// The file size limit makes the write itself fail, for root as for anyone.
+// Files may grow to 4 KiB only, for one scope: a larger write itself fails, for root as for
+// anyone.
+class SmallFileSizeLimit {
+public:
+    SmallFileSizeLimit()
+        : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit small = previous_;
+        small.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SmallFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    SmallFileSizeLimit(const SmallFileSizeLimit&) = delete;
+    SmallFileSizeLimit& operator=(const SmallFileSizeLimit&) = delete;
+
+private:
+    void (*previousHandler_)(int);
+    rlimit previous_{};
+};
+
+// The message of the error a save of 1 MiB raises under the limit.
+std::string FailedSaveMessage(const std::string& path) {
+    const SmallFileSizeLimit limit;
+    try {
+        SavePlainTextFile(path, std::string(1 << 20, 'x'));
+    } catch (const EWriteError& error) {
+        return error.Message();
+    }
+    return "no error";
+}
+
 TEST_F(PlainTextFile, FailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     WriteFileBytes(Path("doc.txt"), "the old content");
-    const std::string big(1 << 20, 'x');
-
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    ::getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit small = previous;
-    small.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    try {
-        SavePlainTextFile(Path("doc.txt"), big);
-        ADD_FAILURE() << "no error";
-    } catch (const EWriteError& error) {
-        EXPECT_EQ(error.Message().rfind(
-                      "Failed to Save Stream: cannot write " + Path("doc.txt") + ": ", 0),
-                  0u)
-            << error.Message();
-    }
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
-
+    const std::string message = FailedSaveMessage(Path("doc.txt"));
+    EXPECT_EQ(message.rfind("Failed to Save Stream: cannot write " + Path("doc.txt") + ": ", 0), 0u)
+        << message;
     EXPECT_EQ(ReadFileBytes(Path("doc.txt")), "the old content");
     EXPECT_EQ(EntriesInDir(), 1u);
 }
@@ -284,21 +300,8 @@ TEST_F(PlainTextFile, FailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
 TEST_F(PlainTextFile, FailedWriteInPlacePutsTheOldContentBack) {
     WriteFileBytes(Path("doc.txt"), "the old content");
     fs::create_hard_link(Path("doc.txt"), Path("other-name.txt"));
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    ::getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit small = previous;
-    small.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    try {
-        SavePlainTextFile(Path("doc.txt"), std::string(1 << 20, 'x'));
-        ADD_FAILURE() << "no error";
-    } catch (const EWriteError& error) {
-        EXPECT_NE(error.Message().find("; the old content is back"), std::string::npos)
-            << error.Message();
-    }
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    const std::string message = FailedSaveMessage(Path("doc.txt"));
+    EXPECT_NE(message.find("; the old content is back"), std::string::npos) << message;
     EXPECT_EQ(ReadFileBytes(Path("other-name.txt")), "the old content");
 }
 
