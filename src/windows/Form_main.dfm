@@ -8,6 +8,7 @@ object Form1: TForm1
   Menu = MainMenu1
   OnCreate = FormCreate
   object Panel_Main: TPanel
+    AccessibleName = 'Editor'
     Align = alClient
     BevelInner = bvRaised
     BevelOuter = bvLowered
