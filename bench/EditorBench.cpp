@@ -163,8 +163,9 @@ int Run(int argc, char** argv, const std::string& input) {
     const std::string places = TypingAndQueries(Form1->RichEdit1->Editor());
     const double wrapStall =
         LongestStall([] { Form1->ToolButton_WordWrap->Button()->click(); }, 3000);
-    const double unwrap = Seconds([] { Form1->ToolButton_WordWrap->Button()->click(); });
+    // A whole-text command while the lines wrap.
     const double rot47 = Seconds([&] { trigger("ActionRot471"); });
+    const double unwrap = Seconds([] { Form1->ToolButton_WordWrap->Button()->click(); });
     const long peak = PeakMegabytes(); // before the check below reads files of its own
 
     std::string expected = Normalised(ReadFileBytes(input));
@@ -178,8 +179,9 @@ int Run(int argc, char** argv, const std::string& input) {
                 save, open + rot13 + save);
     std::printf("open+rot13+save peak %ld MB\n", peakOfTheWork);
     std::printf("%swordwrap longest stall %.3f s\n", places.c_str(), wrapStall);
-    std::printf("wordwrap off %.3f s\nrot47 %.3f s\nfinal peak %ld MB\nsaved bytes %s\n", unwrap,
-                rot47, peak, savedRight ? "match" : "DIFFER");
+    std::printf(
+        "wordwrap off %.3f s\nrot47 with wordwrap on %.3f s\nfinal peak %ld MB\nsaved bytes %s\n",
+        unwrap, rot47, peak, savedRight ? "match" : "DIFFER");
     return savedRight ? 0 : 1;
 }
 

@@ -121,8 +121,12 @@ bool TRichEdit::WordWrap() const {
     return editor_->wrapMode() != QsciScintilla::WrapNone;
 }
 
+// Straight to Scintilla: QScintilla's own setter also has it keep the layout of every line of
+// the text while wrapping, which for a big text takes minutes and gigabytes. Scintilla lays out
+// what is on screen first and wraps the rest while the program is idle.
 void TRichEdit::SetWordWrap(bool on) {
-    editor_->setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    editor_->SendScintilla(QsciScintillaBase::SCI_SETWRAPMODE,
+                           on ? QsciScintillaBase::SC_WRAP_WORD : QsciScintillaBase::SC_WRAP_NONE);
 }
 
 void TRichEdit::CopyToClipboard() {

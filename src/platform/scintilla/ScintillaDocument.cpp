@@ -30,8 +30,13 @@ long DocumentOptions(std::size_t expectedBytes) {
            (expectedBytes >= kLarge ? QsciScintillaBase::SC_DOCUMENTOPTION_TEXT_LARGE : 0);
 }
 
+// A view that wraps lines would lay out every line of the new document at once; wrapping is
+// switched on again once the document is in place, and then goes from the screen outwards.
 void Adopt(QsciScintillaBase& editor, void* document) {
+    const long wrap = editor.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETWRAPMODE, QsciScintillaBase::SC_WRAP_NONE);
     editor.SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0ul, document);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETWRAPMODE, wrap);
     editor.SendScintilla(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0ul, document);
     editor.SendScintilla(QsciScintillaBase::SCI_SETEOLMODE, QsciScintillaBase::SC_EOL_CRLF);
 }
