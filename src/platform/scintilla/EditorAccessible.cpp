@@ -272,10 +272,6 @@ void EditorAccessible::setCursorPosition(int position) {
     Send(Base::SCI_GOTOPOS, static_cast<unsigned long>(PositionOf(position)));
 }
 
-QString EditorAccessible::text(QAccessible::Text t) const {
-    return QAccessibleWidget::text(t);
-}
-
 QString EditorAccessible::text(int startOffset, int endOffset) const {
     return Range(PositionOf(startOffset), PositionOf(endOffset), nullptr, nullptr);
 }
