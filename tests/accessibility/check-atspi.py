@@ -67,16 +67,19 @@ def states(node):
     return node.getState()
 
 
-subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-time.sleep(1)
+# The accessibility bus, started by D-Bus on the first question and up once it answers; the
+# editor asks the same question when it starts.
+wait_for(lambda: subprocess.run(
+    ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+     "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0,
+    "the accessibility bus")
 environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 editor_process = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)
 try:
     app = wait_for(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
                                  if a is not None and a.name == "quirlpad"), None),
-                   "the editor on the accessibility bus")
+                   "the editor on the accessibility bus", seconds=60)
     window = wait_for(lambda: next(iter(descendants(app, "frame", "Quirlpad")), None),
                       "the main window")
     window_id = wait_for(lambda: subprocess.run(
