@@ -51,8 +51,9 @@ def type_text(text):
 
 
 def descendants(node, role=None, name=None):
+    """Roles are compared as AT-SPI's constants: their names differ between releases."""
     def matches(candidate):
-        return candidate is not None and (role is None or candidate.getRoleName() == role) and (
+        return candidate is not None and (role is None or candidate.getRole() == role) and (
             name is None or candidate.name == name)
     return pyatspi.findAllDescendants(node, matches)
 
@@ -80,8 +81,9 @@ try:
     app = wait_for(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
                                  if a is not None and a.name == "quirlpad"), None),
                    "the editor on the accessibility bus", seconds=60)
-    window = wait_for(lambda: next(iter(descendants(app, "frame", "Quirlpad")), None),
-                      "the main window")
+    window = wait_for(
+        lambda: next(iter(descendants(app, pyatspi.ROLE_FRAME, "Quirlpad")), None),
+        "the main window")
     window_id = wait_for(lambda: subprocess.run(
         ["xdotool", "search", "--onlyvisible", "--name", "^Quirlpad$"],
         capture_output=True, text=True).stdout.split(), "the X window")[0]
@@ -90,19 +92,18 @@ try:
     time.sleep(0.5)
 
     # Names and roles, as the windows' descriptions give them.
-    for role, name in [("push button", "Open"), ("push button", "Save"),
-                       ("push button", "Rot13"), ("push button", "Rot47"),
-                       ("push button", "Copy"), ("push button", "Cut"),
-                       ("push button", "Paste"), ("push button", "Close"),
-                       ("check box", "WordWrap"), ("check box", "Convert Numbers"),
-                       ("text", "Text"), ("status bar", "Status Bar")]:
+    button, check_box = pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX
+    for role, name in [(button, "Open"), (button, "Save"), (button, "Rot13"), (button, "Rot47"),
+                       (button, "Copy"), (button, "Cut"), (button, "Paste"), (button, "Close"),
+                       (check_box, "WordWrap"), (check_box, "Convert Numbers"),
+                       (pyatspi.ROLE_TEXT, "Text"), (pyatspi.ROLE_STATUS_BAR, "Status Bar")]:
         one(window, role, name)
-    for button in descendants(window, "push button"):
-        expect(button.name, f"push button in {button.parent.getRoleName()} "
-               f"{button.parent.name!r} named")
-    text = one(window, "text", "Text")
-    wrap = one(window, "check box", "WordWrap")
-    numbers = one(window, "check box", "Convert Numbers")
+    for found in descendants(window, button):
+        expect(found.name, f"push button in {found.parent.getRoleName()} "
+               f"{found.parent.name!r} named")
+    text = one(window, pyatspi.ROLE_TEXT, "Text")
+    wrap = one(window, pyatspi.ROLE_CHECK_BOX, "WordWrap")
+    numbers = one(window, pyatspi.ROLE_CHECK_BOX, "Convert Numbers")
     expect(not states(numbers).contains(pyatspi.STATE_CHECKED), "Convert Numbers off at start")
 
     # The text and the caret after Ctrl+R: the whole text is replaced.
@@ -146,7 +147,7 @@ try:
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as file:
         file.write("opened from a file\nsecond line")
     keys("ctrl+o")
-    wait_for(lambda: descendants(app, "dialog"), "the Open dialog")
+    wait_for(lambda: descendants(app, pyatspi.ROLE_DIALOG), "the Open dialog")
     type_text(file.name)
     keys("Return")
     reader = text.queryText()
@@ -158,10 +159,11 @@ try:
     # The About window is a dialog that Escape closes.
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
     keys("alt+a")
-    about = wait_for(lambda: next(iter(descendants(app, "dialog", "About Quirlpad v.2")), None),
-                     "the About window as a dialog")
-    expect(bool(descendants(about, "image")) and all(
-        image.name for image in descendants(about, "image")), "the picture has a name")
+    about = wait_for(
+        lambda: next(iter(descendants(app, pyatspi.ROLE_DIALOG, "About Quirlpad v.2")), None),
+        "the About window as a dialog")
+    expect(bool(descendants(about, pyatspi.ROLE_IMAGE)) and all(
+        image.name for image in descendants(about, pyatspi.ROLE_IMAGE)), "the picture has a name")
 finally:
     editor_process.kill()
 

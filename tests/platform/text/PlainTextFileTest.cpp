@@ -5,6 +5,7 @@
 #include "text/PlainTextSave.h"
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -210,7 +211,8 @@ bool SaveAsTheFilesOwner(const std::string& folder, const std::string& file,
             try {
                 SavePlainTextFile(file, text);
                 saved = true;
-            } catch (const Exception&) {
+            } catch (const Exception& error) {
+                std::fprintf(stderr, "as nobody: %s\n", error.Message().c_str());
             }
         }
         ::_exit(saved ? 0 : 1);
