@@ -22,20 +22,18 @@ int ClampToInt(long value) {
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
-} // namespace
-
-EditorAccessible::EditorAccessible(QsciScintillaBase& editor)
-    : QAccessibleWidget(&editor, QAccessible::EditableText)
-    , editor_(editor) {}
-
-namespace {
 // Only while assistive technology listens; otherwise nothing is asked or announced.
 EditorAccessible* AccessibleOf(QsciScintillaBase& editor) {
     return QAccessible::isActive()
                ? dynamic_cast<EditorAccessible*>(QAccessible::queryAccessibleInterface(&editor))
                : nullptr;
 }
+
 } // namespace
+
+EditorAccessible::EditorAccessible(QsciScintillaBase& editor)
+    : QAccessibleWidget(&editor, QAccessible::EditableText)
+    , editor_(editor) {}
 
 // Qt asks the factories with each class name of the widget, most derived first; ours answers
 // for a name that comes before QScintilla's.

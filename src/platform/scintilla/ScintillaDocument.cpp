@@ -22,8 +22,8 @@ protected:
 namespace {
 // Documents hold bytes only: no style byte per character, since nothing is ever styled. From
 // 512 MiB on their positions are 64-bit, so a text past 2 GiB is shown and edited right; below
-// that 32-bit positions keep loading a third faster, and a smaller text would need more than
-// 1.5 GiB pasted into it to reach 2 GiB.
+// that 32-bit positions keep loading about a quarter faster, and a smaller text would need more
+// than 1.5 GiB pasted into it to reach 2 GiB.
 long DocumentOptions(std::size_t expectedBytes) {
     constexpr std::size_t kLarge = std::size_t{512} << 20;
     return QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE |
