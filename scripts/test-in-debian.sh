@@ -29,6 +29,7 @@ mirror=${DEBIAN_MIRROR:-$(apt_mirror)}
 [[ -n "$mirror" ]] || { echo "no Debian mirror in apt's sources; set DEBIAN_MIRROR" >&2; exit 1; }
 
 root=$(mktemp -d /var/tmp/quirlpad-"$release".XXXXXX)
+chmod 755 "$root" # it is the root folder inside, which every user must be able to enter
 cleanup() {
     for mount in dev proc sys; do
         umount --recursive --lazy "$root/$mount" 2>/dev/null || true

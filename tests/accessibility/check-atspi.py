@@ -68,15 +68,18 @@ def states(node):
     return node.getState()
 
 
-# The accessibility bus, started by D-Bus on the first question and up once it answers; the
-# editor asks the same question when it starts.
+# The accessibility bus with its registry, up once it answers; the editor asks the same question
+# when it starts.
+subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 wait_for(lambda: subprocess.run(
     ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
      "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0,
     "the accessibility bus")
 environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-editor_process = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
+editor_output = tempfile.TemporaryFile()
+editor_process = subprocess.Popen([program], env=environment, stdout=editor_output,
+                                  stderr=subprocess.STDOUT)
 try:
     app = wait_for(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
                                  if a is not None and a.name == "quirlpad"), None),
@@ -166,6 +169,9 @@ try:
         image.name for image in descendants(about, pyatspi.ROLE_IMAGE)), "the picture has a name")
 finally:
     editor_process.kill()
+    if failures or sys.exc_info()[0] is not None:
+        editor_output.seek(0)
+        print("the editor said:", editor_output.read().decode(errors="replace"), flush=True)
 
 print("accessibility checks:", "failed" if failures else "passed")
 sys.exit(1 if failures else 0)
