@@ -1,8 +1,8 @@
 #include "RotationCiphers.h"
 
 #include <array>
-#include <ostream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <string_view>
 
