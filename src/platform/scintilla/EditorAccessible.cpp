@@ -79,9 +79,8 @@ void EditorAccessible::AnnounceNewText(QsciScintillaBase& editor) {
 
 void EditorAccessible::AnnounceChange(int type, long position, const char* text, long length) {
     if ((type & Base::SC_MOD_BEFOREINSERT) != 0 && text != nullptr) {
-        const QString inserted =
-            Utf8() ? QString::fromUtf8(text, length) : QString::fromLatin1(text, length);
-        QAccessibleTextInsertEvent event(&editor_, ClampToInt(OffsetOf(position)), inserted);
+        QAccessibleTextInsertEvent event(&editor_, ClampToInt(OffsetOf(position)),
+                                         Decode(text, length));
         QAccessible::updateAccessibility(&event);
     } else if ((type & Base::SC_MOD_BEFOREDELETE) != 0) {
         int offset = 0;
@@ -126,6 +125,12 @@ long EditorAccessible::Send(unsigned int message, unsigned long wParam, long lPa
 
 bool EditorAccessible::Utf8() const {
     return Send(Base::SCI_GETCODEPAGE) == Base::SC_CP_UTF8;
+}
+
+// The text's bytes as the view shows them: UTF-8, or one character a byte.
+QString EditorAccessible::Decode(const char* bytes, long n) const {
+    const auto size = static_cast<qsizetype>(n);
+    return Utf8() ? QString::fromUtf8(bytes, size) : QString::fromLatin1(bytes, size);
 }
 
 long EditorAccessible::Length() const {
@@ -176,8 +181,7 @@ QString EditorAccessible::Range(long start, long end, int* startOffset, int* end
     if (bytes == nullptr || end == start) {
         return {};
     }
-    const auto n = static_cast<qsizetype>(end - start);
-    return Utf8() ? QString::fromUtf8(bytes, n) : QString::fromLatin1(bytes, n);
+    return Decode(bytes, end - start);
 }
 
 bool EditorAccessible::Piece(long position, QAccessible::TextBoundaryType boundaryType, long* start,

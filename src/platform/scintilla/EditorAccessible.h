@@ -58,6 +58,7 @@ public:
 private:
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     bool Utf8() const;
+    QString Decode(const char* bytes, long n) const;
     // The byte range of the piece of text a boundary type names around a position; false
     // where there is none.
     bool Piece(long position, QAccessible::TextBoundaryType boundaryType, long* start,
