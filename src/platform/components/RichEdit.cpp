@@ -1,5 +1,6 @@
 #include "RichEdit.h"
 
+#include "LongWork.h"
 #include "Menus.h"
 #include "scintilla/ScintillaDocument.h"
 #include "scintilla/ScintillaEditor.h"
@@ -7,8 +8,9 @@
 #include "text/PlainTextSave.h"
 #include "text/Utf8.h"
 
+#include <QFile>
 #include <algorithm>
-#include <cstring>
+#include <functional>
 
 namespace {
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -18,21 +20,53 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     }
     return text;
 }
+
+// Whole-text work goes in pieces small enough for the progress to move and a Cancel to be seen
+// soon, large enough to cost nothing.
+void ForEachPiece(std::string_view text, WorkProgress& progress,
+                  const std::function<void(std::string_view piece)>& work) {
+    constexpr std::size_t kPiece = std::size_t{16} << 20;
+    while (!text.empty()) {
+        const std::string_view piece = text.substr(0, kPiece);
+        work(piece);
+        progress.Advance(piece.size());
+        text.remove_prefix(piece.size());
+    }
+}
+
+QString FileLabel(const char* doing, const std::string& path) {
+    return QStringLiteral("%1 %2\u2026").arg(QLatin1String(doing), QFile::decodeName(path.c_str()));
+}
+
+const QString kTextLabel = QStringLiteral("Working on the text\u2026");
 } // namespace
 
 // The file goes straight into a new document, which replaces the text only once it is whole.
 void TRichEditLines::LoadFromFile(const std::string& path) {
     PlainTextReader reader(path);
+    const QString label = FileLabel("Reading", path);
     // Sized exactly, the document never grows; growing would copy the whole text.
-    const PlainTextReader::TextShape shape = reader.Measure();
+    PlainTextReader::TextShape shape{};
+    LongWork::Run(label, [&reader, &shape](WorkProgress& progress) {
+        progress.SetTotal(2 * reader.FileSize());
+        reader.SetProgress([&progress](std::size_t n) { progress.Advance(n); });
+        shape = reader.Measure();
+    });
     ScintillaDocumentBuilder document(editor_.Editor(), shape.size, shape.utf8);
-    reader.ReadAll(
-        [&document](std::string_view text) { document.Append(text.data(), text.size()); });
+    LongWork::Run(label, [&reader, &document](WorkProgress& progress) {
+        reader.SetProgress([&progress](std::size_t n) { progress.Advance(n); });
+        reader.ReadAll(
+            [&document](std::string_view text) { document.Append(text.data(), text.size()); });
+    });
     document.ShowIn(editor_.Editor());
 }
 
 void TRichEditLines::SaveToFile(const std::string& path) {
-    SavePlainTextFile(path, editor_.Text());
+    const std::string_view text = editor_.Text();
+    LongWork::Run(FileLabel("Saving", path), [&path, text](WorkProgress& progress) {
+        progress.SetTotal(text.size());
+        SavePlainTextFile(path, text, [&progress](std::size_t n) { progress.Advance(n); });
+    });
 }
 
 TRichEdit::TRichEdit(QWidget* parent)
@@ -97,17 +131,35 @@ void TRichEdit::GetTextBuf(char* buffer, std::size_t size) const {
     if (size == 0) {
         return;
     }
-    const std::string_view text = Text();
-    const std::size_t n = std::min(size - 1, text.size());
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
+    const std::string_view text = Text().substr(0, size - 1);
+    LongWork::Run(kTextLabel, [text, buffer](WorkProgress& progress) {
+        progress.SetTotal(text.size());
+        char* to = buffer;
+        ForEachPiece(text, progress, [&to](std::string_view piece) {
+            to = std::copy(piece.begin(), piece.end(), to);
+        });
+    });
+    buffer[text.size()] = '\0';
 }
 
 // The new document is built whole before it replaces the old one, so a failure (memory runs
-// out) leaves the text as it was. A new document has a fresh undo history of its own.
+// out) or a Cancel leaves the text as it was. A new document has a fresh undo history of its
+// own.
 void TRichEdit::SetTextBuf(const char* buffer, std::size_t n) {
-    ScintillaDocumentBuilder document(*editor_, n, IsValidUtf8({buffer, n}));
-    document.Append(buffer, n);
+    const std::string_view text(buffer, n);
+    bool utf8 = false;
+    LongWork::Run(kTextLabel, [text, &utf8](WorkProgress& progress) {
+        progress.SetTotal(2 * text.size());
+        Utf8Checker checker;
+        ForEachPiece(text, progress, [&checker](std::string_view piece) { checker.Feed(piece); });
+        utf8 = checker.Valid();
+    });
+    ScintillaDocumentBuilder document(*editor_, n, utf8);
+    LongWork::Run(kTextLabel, [text, &document](WorkProgress& progress) {
+        ForEachPiece(text, progress, [&document](std::string_view piece) {
+            document.Append(piece.data(), piece.size());
+        });
+    });
     document.ShowIn(*editor_);
 }
 

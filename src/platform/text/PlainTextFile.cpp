@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <limits>
 #include <memory>
+#include <utility>
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -116,5 +117,16 @@ void PlainTextReader::ReadBlocks(
             return;
         }
         consume(block.get(), static_cast<std::size_t>(got));
+        if (progress_) {
+            progress_(static_cast<std::size_t>(got));
+        }
     }
+}
+
+std::size_t PlainTextReader::FileSize() const {
+    return static_cast<std::size_t>(file_.size());
+}
+
+void PlainTextReader::SetProgress(std::function<void(std::size_t bytesRead)> progress) {
+    progress_ = std::move(progress);
 }

@@ -27,6 +27,12 @@ public:
     // Raises EReadError, also when the text is not what Measure found.
     void ReadAll(const std::function<void(std::string_view text)>& consume);
 
+    // The file's size as it was opened, in bytes before line breaks are made CR LF.
+    std::size_t FileSize() const;
+    // Told the number of the file's bytes read after each block, by Measure and ReadAll alike;
+    // it may raise to stop reading.
+    void SetProgress(std::function<void(std::size_t bytesRead)> progress);
+
 private:
     // Hands each block of the file on, from its start.
     void ReadBlocks(const std::function<void(const char* block, std::size_t n)>& consume);
@@ -34,5 +40,6 @@ private:
     std::string path_;
     std::size_t limit_;
     std::size_t measured_ = 0;
+    std::function<void(std::size_t bytesRead)> progress_;
     QFile file_;
 };

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <system_error>
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
@@ -29,6 +30,23 @@ bool IsReadOnly(const QFileInfo& info) {
 
 std::string LastSystemError() {
     return std::error_code(errno, std::generic_category()).message();
+}
+
+// Hands the text on in pieces, telling the progress after each, until `write` fails.
+bool WriteInPieces(std::string_view text, const SaveProgress& progress,
+                   const std::function<bool(std::string_view piece)>& write) {
+    constexpr std::size_t kPiece = std::size_t{16} << 20;
+    while (!text.empty()) {
+        const std::string_view piece = text.substr(0, kPiece);
+        if (!write(piece)) {
+            return false;
+        }
+        if (progress) {
+            progress(piece.size());
+        }
+        text.remove_prefix(piece.size());
+    }
+    return true;
 }
 
 #if defined(Q_OS_UNIX)
@@ -65,8 +83,10 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // Makes the open file hold exactly these bytes.
-bool Overwrite(int fd, std::string_view bytes) {
-    return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) &&
+bool Overwrite(int fd, std::string_view bytes, const SaveProgress& progress) {
+    return ::lseek(fd, 0, SEEK_SET) == 0 &&
+           WriteInPieces(bytes, progress,
+                         [fd](std::string_view piece) { return WriteAll(fd, piece); }) &&
            ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
 }
 
@@ -122,10 +142,11 @@ public:
         }
     }
 
-    // Puts the old content back; if even that fails, the copy stays for the user.
-    std::string Restore(int fd) {
+    // Puts the old content back; if even that fails, the copy stays for the user, and what is
+    // returned says where.
+    std::optional<std::string> Restore(int fd) {
         if (PutBack(fd)) {
-            return "the old content is back";
+            return {};
         }
         copy_.setAutoRemove(false);
         return "the old content is kept in " + QFile::encodeName(copy_.fileName()).toStdString();
@@ -150,36 +171,66 @@ private:
     QTemporaryFile copy_;
 };
 
-void WriteInPlace(const std::string& path, std::string_view text) {
+void WriteInPlace(const std::string& path, std::string_view text, const SaveProgress& progress) {
     const FileDescriptor file(::open(path.c_str(), O_RDWR | O_CLOEXEC));
     if (file.get() < 0) {
         throw EFCreateError(path);
     }
     OldContentCopy old(file.get(), path);
-    if (!Overwrite(file.get(), text)) {
+    bool written = false;
+    try {
+        written = Overwrite(file.get(), text, progress);
+    } catch (const EAbort&) {
+        if (const auto kept = old.Restore(file.get())) {
+            throw EWriteError(path, "cancelled; " + *kept);
+        }
+        throw;
+    }
+    if (!written) {
         const std::string reason = LastSystemError();
-        throw EWriteError(path, reason + "; " + old.Restore(file.get()));
+        throw EWriteError(path,
+                          reason + "; " + old.Restore(file.get()).value_or("the old content is back"));
     }
 }
 
 #endif
 
+// Committing waits for the disk; waited for here, a stop asked for meanwhile still counts.
+void SyncBeforeCommit(const std::string& path, QSaveFile& file, const SaveProgress& progress) {
+    if (!progress) {
+        return;
+    }
+    if (!file.flush()) {
+        throw EWriteError(path, file.errorString().toStdString());
+    }
+#if defined(Q_OS_UNIX)
+    if (::fsync(file.handle()) != 0) {
+        throw EWriteError(path, LastSystemError());
+    }
+#endif
+    progress(0);
+}
+
 // Returns false, leaving everything as it was, when `keep` cannot give the new file what the
-// old one had.
-bool ReplaceWithNewFile(const std::string& path, std::string_view text,
+// old one had. A new file left unfinished, also by a progress that raises, is removed.
+bool ReplaceWithNewFile(const std::string& path, std::string_view text, const SaveProgress& progress,
                         const std::function<bool(QSaveFile& file)>& keep) {
     QSaveFile file(QFile::decodeName(path.c_str()));
     if (!file.open(QIODevice::WriteOnly)) {
         throw EFCreateError(path);
     }
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        throw EWriteError(path, file.errorString().toStdString());
-    }
     if (keep && !keep(file)) {
         file.cancelWriting();
         return false;
     }
+    const bool written = WriteInPieces(text, progress, [&file](std::string_view piece) {
+        const auto size = static_cast<qint64>(piece.size());
+        return file.write(piece.data(), size) == size;
+    });
+    if (!written) {
+        throw EWriteError(path, file.errorString().toStdString());
+    }
+    SyncBeforeCommit(path, file, progress);
     if (!file.commit()) {
         throw EWriteError(path, file.errorString().toStdString());
     }
@@ -188,7 +239,8 @@ bool ReplaceWithNewFile(const std::string& path, std::string_view text,
 
 } // namespace
 
-void SavePlainTextFile(const std::string& path, std::string_view text) {
+void SavePlainTextFile(const std::string& path, std::string_view text,
+                       const SaveProgress& progress) {
     const QFileInfo info(QFile::decodeName(path.c_str()));
     if (info.exists() && IsReadOnly(info)) {
         throw EFCreateError(path);
@@ -197,16 +249,17 @@ void SavePlainTextFile(const std::string& path, std::string_view text) {
     const std::string target = Target(path);
     struct stat status {};
     if (::stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        ReplaceWithNewFile(path, text, {});
+        ReplaceWithNewFile(path, text, progress, {});
         return;
     }
     const auto keepOwner = [&status](QSaveFile& file) {
         return ::fchown(file.handle(), status.st_uid, status.st_gid) == 0;
     };
-    if (NeedsWritingInPlace(target, status) || !ReplaceWithNewFile(target, text, keepOwner)) {
-        WriteInPlace(target, text);
+    if (NeedsWritingInPlace(target, status) ||
+        !ReplaceWithNewFile(target, text, progress, keepOwner)) {
+        WriteInPlace(target, text, progress);
     }
 #else
-    ReplaceWithNewFile(path, text, {});
+    ReplaceWithNewFile(path, text, progress, {});
 #endif
 }

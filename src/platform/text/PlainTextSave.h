@@ -1,7 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+
+// Told the number of bytes written after each piece of the text; it may raise to stop the
+// save, which then leaves the old file as it was.
+using SaveProgress = std::function<void(std::size_t written)>;
 
 // Writes the text as the file's whole content, writing through a symbolic link and keeping the
 // file's permissions, owner and group, and its other names (hard links). Path is the name's
@@ -16,4 +22,5 @@
 // Raises EFCreateError when the file cannot be written at all (a file without any write
 // permission bit counts as such), EWriteError when writing fails; the old content is then
 // intact.
-void SavePlainTextFile(const std::string& path, std::string_view text);
+void SavePlainTextFile(const std::string& path, std::string_view text,
+                       const SaveProgress& progress = {});

@@ -1,0 +1,128 @@
+#include "LongWork.h"
+
+#include "errors/Exceptions.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QTimer>
+#include <exception>
+#include <thread>
+
+namespace {
+LongWorkTiming timing;
+LongWork* innermost = nullptr;
+bool stepRunning = false;
+
+constexpr int kDialogSteps = 1000;
+} // namespace
+
+void WorkProgress::Advance(std::size_t units) {
+    done_ += units;
+    ThrowIfCancelled();
+}
+
+void WorkProgress::ThrowIfCancelled() const {
+    if (cancelled_) {
+        throw EAbort();
+    }
+}
+
+LongWork::LongWork(const LongWorkTiming& timing)
+    : timing_(timing)
+    , started_(std::chrono::steady_clock::now())
+    , outer_(innermost) {
+    innermost = this;
+}
+
+LongWork::~LongWork() {
+    innermost = outer_;
+    if (busyCursor_) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+LongWorkTiming LongWork::Timing() {
+    return timing;
+}
+
+void LongWork::SetTiming(const LongWorkTiming& newTiming) {
+    timing = newTiming;
+}
+
+bool LongWork::StepRunning() {
+    return stepRunning;
+}
+
+void LongWork::Run(const QString& label, const std::function<void(WorkProgress&)>& step) {
+    if (innermost != nullptr) {
+        innermost->RunStep(label, step);
+    } else {
+        LongWork own;
+        own.RunStep(label, step);
+    }
+}
+
+void LongWork::RunStep(const QString& label, const std::function<void(WorkProgress&)>& step) {
+    std::exception_ptr error;
+    std::atomic<bool> finished{false};
+    // Signs of life due already come before the step starts, so a Cancel given at once is
+    // always seen by the step.
+    ShowSignsOfLife(label);
+    stepRunning = true;
+    std::thread worker([&] {
+        try {
+            progress_.ThrowIfCancelled();
+            step(progress_);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        finished = true;
+        QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection); // wakes the loop below
+    });
+    // The window is painted meanwhile. Until the modal dialog is up, the user's input waits,
+    // so that nothing else starts; the tick keeps the signs of life and the bar going.
+    QTimer tick;
+    tick.start(50);
+    while (!finished) {
+        const auto flags = dialog_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+        QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
+        ShowSignsOfLife(label);
+    }
+    worker.join();
+    stepRunning = false;
+    if (progress_.Cancelled()) {
+        throw EAbort();
+    }
+    if (error) {
+        std::rethrow_exception(error);
+    }
+}
+
+void LongWork::ShowSignsOfLife(const QString& label) {
+    const auto elapsed = std::chrono::steady_clock::now() - started_;
+    if (!busyCursor_ && elapsed >= timing_.busyCursor) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        busyCursor_ = true;
+    }
+    if (!dialog_ && elapsed >= timing_.progressDialog) {
+        dialog_ = std::make_unique<QProgressDialog>(QApplication::activeWindow());
+        dialog_->setWindowTitle(QCoreApplication::applicationName());
+        dialog_->setWindowModality(Qt::WindowModal);
+        dialog_->setAutoReset(false);
+        dialog_->setAutoClose(false);
+        dialog_->setRange(0, kDialogSteps);
+        QObject::connect(dialog_.get(), &QProgressDialog::canceled,
+                         [this] { progress_.Cancel(); });
+        if (busyCursor_) {
+            // The dialog's Cancel can be clicked: not a cursor that says nothing can.
+            QApplication::changeOverrideCursor(Qt::BusyCursor);
+        }
+        dialog_->show();
+    }
+    if (dialog_) {
+        const std::size_t total = progress_.Total();
+        const std::size_t done = std::min(progress_.Done(), total);
+        dialog_->setLabelText(label);
+        dialog_->setValue(total == 0 ? 0 : static_cast<int>(done * kDialogSteps / total));
+    }
+}

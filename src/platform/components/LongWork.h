@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+class QProgressDialog;
+
+// How far a step of long work has come, told by the thread doing it.
+class WorkProgress {
+public:
+    void SetTotal(std::size_t units) { total_ = units; }
+    std::size_t Total() const { return total_; }
+    std::size_t Done() const { return done_; }
+    // Raises EAbort once the user has cancelled, so the step stops where it is.
+    void Advance(std::size_t units);
+    void ThrowIfCancelled() const;
+    void Cancel() { cancelled_ = true; }
+    bool Cancelled() const { return cancelled_; }
+
+private:
+    std::atomic<std::size_t> total_{0};
+    std::atomic<std::size_t> done_{0};
+    std::atomic<bool> cancelled_{false};
+};
+
+// When a command's signs of life appear; a test may bring them forward.
+struct LongWorkTiming {
+    std::chrono::milliseconds busyCursor{500};
+    std::chrono::milliseconds progressDialog{1000};
+};
+
+// One command's long work. Its steps run on a worker thread while the window goes on being
+// painted; from half a second a busy cursor shows, from a second a progress dialog, modal so
+// that nothing else starts meanwhile, with Cancel. Work shorter than that shows nothing.
+//
+// Every command runs within one (the handlers' guard makes it), so all its steps share one
+// clock and one dialog; a step outside any command makes one of its own.
+class LongWork {
+public:
+    explicit LongWork(const LongWorkTiming& timing = Timing());
+    ~LongWork();
+    LongWork(const LongWork&) = delete;
+    LongWork& operator=(const LongWork&) = delete;
+
+    // Runs the step on a worker thread and returns once it is done. Raises what the step
+    // raised, or EAbort when the user cancelled, even if the step got to its end meanwhile:
+    // what the caller does with the result after that is not wanted any more.
+    static void Run(const QString& label, const std::function<void(WorkProgress&)>& step);
+
+    // Whether a step is under way; while it is, the handlers' guard starts nothing else.
+    static bool StepRunning();
+
+    static LongWorkTiming Timing();
+    static void SetTiming(const LongWorkTiming& timing);
+
+private:
+    void RunStep(const QString& label, const std::function<void(WorkProgress&)>& step);
+    void ShowSignsOfLife(const QString& label);
+
+    LongWorkTiming timing_;
+    std::chrono::steady_clock::time_point started_;
+    LongWork* outer_;
+    WorkProgress progress_;
+    bool busyCursor_ = false;
+    std::unique_ptr<QProgressDialog> dialog_;
+};
