@@ -77,7 +77,8 @@ void LongWork::RunStep(const QString& label, const std::function<void(WorkProgre
             error = std::current_exception();
         }
         finished = true;
-        QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection); // wakes the loop below
+        QMetaObject::invokeMethod(
+            qApp, [] {}, Qt::QueuedConnection); // wakes the loop below
     });
     // The window is painted meanwhile. Until the modal dialog is up, the user's input waits,
     // so that nothing else starts; the tick keeps the signs of life and the bar going.
@@ -111,8 +112,7 @@ void LongWork::ShowSignsOfLife(const QString& label) {
         dialog_->setAutoReset(false);
         dialog_->setAutoClose(false);
         dialog_->setRange(0, kDialogSteps);
-        QObject::connect(dialog_.get(), &QProgressDialog::canceled,
-                         [this] { progress_.Cancel(); });
+        QObject::connect(dialog_.get(), &QProgressDialog::canceled, [this] { progress_.Cancel(); });
         if (busyCursor_) {
             // The dialog's Cancel can be clicked: not a cursor that says nothing can.
             QApplication::changeOverrideCursor(Qt::BusyCursor);

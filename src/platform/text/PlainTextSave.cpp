@@ -188,8 +188,8 @@ void WriteInPlace(const std::string& path, std::string_view text, const SaveProg
     }
     if (!written) {
         const std::string reason = LastSystemError();
-        throw EWriteError(path,
-                          reason + "; " + old.Restore(file.get()).value_or("the old content is back"));
+        throw EWriteError(path, reason + "; " +
+                                    old.Restore(file.get()).value_or("the old content is back"));
     }
 }
 
@@ -213,7 +213,8 @@ void SyncBeforeCommit(const std::string& path, QSaveFile& file, const SaveProgre
 
 // Returns false, leaving everything as it was, when `keep` cannot give the new file what the
 // old one had. A new file left unfinished, also by a progress that raises, is removed.
-bool ReplaceWithNewFile(const std::string& path, std::string_view text, const SaveProgress& progress,
+bool ReplaceWithNewFile(const std::string& path, std::string_view text,
+                        const SaveProgress& progress,
                         const std::function<bool(QSaveFile& file)>& keep) {
     QSaveFile file(QFile::decodeName(path.c_str()));
     if (!file.open(QIODevice::WriteOnly)) {

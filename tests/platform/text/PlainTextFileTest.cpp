@@ -307,4 +307,30 @@ TEST_F(PlainTextFile, FailedWriteInPlacePutsTheOldContentBack) {
     EXPECT_EQ(ReadFileBytes(Path("other-name.txt")), "the old content");
 }
 
+// A save stopped after its first piece, as a Cancel stops it: with a new file in the making and
+// with the file written in place (it has a second name).
+TEST_F(PlainTextFile, SaveStoppedPartWayLeavesTheOldFileAsItWas) {
+    const std::string text(std::size_t{40} << 20, 'n');
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "new file");
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        WriteFileBytes(Path("doc.txt"), "the old content");
+        if (inPlace) {
+            fs::create_hard_link(Path("doc.txt"), Path("other-name.txt"));
+        }
+        const std::size_t entries = EntriesInDir();
+        std::size_t written = 0;
+        const auto stopAfterAPiece = [&written](std::size_t n) {
+            written += n;
+            throw EAbort();
+        };
+        EXPECT_THROW(SavePlainTextFile(Path("doc.txt"), text, stopAfterAPiece), EAbort);
+        EXPECT_GT(written, 0u);
+        EXPECT_LT(written, text.size());
+        EXPECT_EQ(ReadFileBytes(Path("doc.txt")), "the old content");
+        EXPECT_EQ(EntriesInDir(), entries);
+    }
+}
+
 } // namespace
