@@ -1,5 +1,7 @@
 #include "Utf8.h"
 
+#include "Utf8Kernels.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -68,7 +70,25 @@ std::size_t SequenceLength(const unsigned char* at, std::size_t left) {
 
 } // namespace
 
+bool HasUtf8Avx2() {
+#if QUIRLPAD_UTF8_AVX2
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
 bool IsValidUtf8(std::string_view bytes) {
+#if QUIRLPAD_UTF8_AVX2
+    if (HasUtf8Avx2()) {
+        return IsValidUtf8Avx2(bytes);
+    }
+#endif
+    return IsValidUtf8Scalar(bytes);
+}
+
+bool IsValidUtf8Scalar(std::string_view bytes) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
     std::size_t i = 0;

@@ -4,7 +4,8 @@
 #include <string_view>
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points past
-// U+10FFFF). Runs of ASCII, the bulk of most text, are checked eight bytes at a time.
+// U+10FFFF). With AVX2, 32 bytes at a time whatever they are; otherwise runs of ASCII are
+// checked eight bytes at a time.
 bool IsValidUtf8(std::string_view bytes);
 
 // Checks a byte stream block by block; a sequence split between blocks is checked whole.

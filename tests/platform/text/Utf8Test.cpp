@@ -1,5 +1,7 @@
 #include "text/Utf8.h"
 
+#include "text/Utf8Kernels.h"
+
 #include <QByteArrayView>
 #include <gtest/gtest.h>
 #include <random>
@@ -58,5 +60,75 @@ TEST(Utf8, AgreesWithQtOnRandomBytes) {
             << testing::PrintToString(bytes);
     }
 }
+
+#if QUIRLPAD_UTF8_AVX2
+// The vector check against the byte-by-byte one, for every pair of bytes and for every sequence
+// of three and four bytes drawn from the values where UTF-8's rules change, each put where it
+// crosses from one 32-byte block into the next, at the text's end and in a short tail.
+class Utf8Vector : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!HasUtf8Avx2()) {
+            GTEST_SKIP() << "this processor has no AVX2";
+        }
+    }
+
+    // Where in 72 bytes of ASCII the sequence goes: block starts and ends, and the end.
+    static void ExpectAgreement(std::string_view sequence) {
+        for (const std::size_t at : {0, 1, 29, 30, 31, 32, 33, 63, 64, 72}) {
+            std::string text(72, 'a');
+            text.replace(std::min(at, text.size() - sequence.size()), sequence.size(), sequence);
+            for (const std::size_t length : {text.size(), std::size_t{67}}) {
+                const std::string_view bytes(text.data(), length);
+                ASSERT_EQ(IsValidUtf8Avx2(bytes), IsValidUtf8Scalar(bytes))
+                    << testing::PrintToString(std::string(bytes)) << " at " << at;
+            }
+        }
+    }
+};
+
+TEST_F(Utf8Vector, AgreesWithTheScalarCheckOnEveryPair) {
+    for (int first = 0; first < 256; ++first) {
+        for (int second = 0; second < 256; ++second) {
+            const char pair[] = {static_cast<char>(first), static_cast<char>(second)};
+            ExpectAgreement({pair, 2});
+        }
+    }
+}
+
+TEST_F(Utf8Vector, AgreesWithTheScalarCheckOnLongerSequences) {
+    const unsigned char edges[] = {0x00, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0,
+                                   0xC1, 0xC2, 0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF,
+                                   0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xF7, 0xF8, 0xFF};
+    for (const unsigned char a : edges) {
+        for (const unsigned char b : edges) {
+            for (const unsigned char c : edges) {
+                const char three[] = {static_cast<char>(a), static_cast<char>(b),
+                                      static_cast<char>(c)};
+                ExpectAgreement({three, 3});
+                for (const unsigned char d : edges) {
+                    const char four[] = {static_cast<char>(a), static_cast<char>(b),
+                                         static_cast<char>(c), static_cast<char>(d)};
+                    ExpectAgreement({four, 4});
+                }
+            }
+        }
+    }
+}
+
+// An error far into a long text, after the check has begun to look only now and then.
+TEST_F(Utf8Vector, FindsAnErrorAfterManyBlocks) {
+    std::string text;
+    while (text.size() < 20000) {
+        text += "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 ";
+    }
+    EXPECT_TRUE(IsValidUtf8Avx2(text));
+    for (const std::size_t at : {std::size_t{4096}, std::size_t{8191}, text.size() - 1}) {
+        std::string broken = text;
+        broken[at] = '\xff';
+        EXPECT_FALSE(IsValidUtf8Avx2(broken)) << at;
+    }
+}
+#endif
 
 } // namespace
