@@ -4,7 +4,7 @@
 // longest stall of the event loop while wrapping, and the process's peak memory; checks the
 // saved bytes against a rotation of its own.
 //
-// Usage: editor_bench --generate <file> <megabytes> <lf|crlf|mixed>
+// Usage: editor_bench --generate <file> <megabytes> <lf|crlf|mixed|utf8|oneline>
 //        editor_bench <file>
 
 #include "FileBytes.h"
@@ -30,10 +30,13 @@
 
 namespace {
 
-void Generate(const char* path, long megabytes, const std::string& breaks) {
+// Kinds: lf, crlf, mixed (both line breaks, and invalid UTF-8 now and then), utf8 (both line
+// breaks, valid UTF-8 throughout) and oneline (valid UTF-8 without any line break).
+void Generate(const char* path, long megabytes, const std::string& kind) {
     static const char* const words[] = {"Quirlpad", "rot13", "2001",   "über",    "naïve", "ROT47",
                                         "{x:~}",    "épée",  "Hello,", "World!",  "ħ€llo", "0x7E",
                                         "text",     "the",   "and",    "scramble"};
+    const bool mixedBreaks = kind == "mixed" || kind == "utf8";
     std::mt19937 random(7);
     std::string out;
     const std::size_t target = static_cast<std::size_t>(megabytes) << 20;
@@ -42,14 +45,14 @@ void Generate(const char* path, long megabytes, const std::string& breaks) {
     std::size_t lineLength = 20 + random() % 81;
     while (out.size() < target) {
         out += words[random() % std::size(words)];
-        if (random() % 5000 == 0) {
+        if (kind == "mixed" && random() % 5000 == 0) {
             out += "\xff\xc3("; // invalid UTF-8 now and then
         }
-        if (out.size() - lineStart < lineLength) {
+        if (kind == "oneline" || out.size() - lineStart < lineLength) {
             out += ' ';
             continue;
         }
-        const bool crlf = breaks == "crlf" || (breaks == "mixed" && random() % 2 == 0);
+        const bool crlf = kind == "crlf" || (mixedBreaks && random() % 2 == 0);
         out += crlf ? "\r\n" : "\n";
         lineStart = out.size();
         lineLength = 20 + random() % 81;
@@ -163,6 +166,15 @@ int Run(int argc, char** argv, const std::string& input) {
     const std::string places = TypingAndQueries(Form1->RichEdit1->Editor());
     const double wrapStall =
         LongestStall([] { Form1->ToolButton_WordWrap->Button()->click(); }, 3000);
+    // Straight to the end of the text while the lines are being wrapped.
+    Form1->ToolButton_WordWrap->Button()->click();
+    QApplication::processEvents();
+    const double wrapEndStall = LongestStall(
+        [] {
+            Form1->ToolButton_WordWrap->Button()->click();
+            QTest::keyClick(&Form1->RichEdit1->Editor(), Qt::Key_End, Qt::ControlModifier);
+        },
+        3000);
     // A whole-text command while the lines wrap.
     const double rot47 = Seconds([&] { trigger("ActionRot471"); });
     const double unwrap = Seconds([] { Form1->ToolButton_WordWrap->Button()->click(); });
@@ -179,6 +191,7 @@ int Run(int argc, char** argv, const std::string& input) {
                 save, open + rot13 + save);
     std::printf("open+rot13+save peak %ld MB\n", peakOfTheWork);
     std::printf("%swordwrap longest stall %.3f s\n", places.c_str(), wrapStall);
+    std::printf("wordwrap then ctrl+end longest stall %.3f s\n", wrapEndStall);
     std::printf(
         "wordwrap off %.3f s\nrot47 with wordwrap on %.3f s\nfinal peak %ld MB\nsaved bytes %s\n",
         unwrap, rot47, peak, savedRight ? "match" : "DIFFER");
@@ -193,7 +206,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s --generate <file> <MB> <lf|crlf|mixed> | %s <file>\n",
+        std::fprintf(stderr, "usage: %s --generate <file> <MB> <lf|crlf|mixed|utf8|oneline> | %s <file>\n",
                      argv[0], argv[0]);
         return 2;
     }
