@@ -187,6 +187,7 @@ int Run(int argc, char** argv, const std::string& input) {
         std::remove(output.c_str());
     }
 
+    std::printf("accessibility bridge %s\n", QAccessible::isActive() ? "on" : "off");
     std::printf("open %.3f s\nrot13 %.3f s\nsave %.3f s\nopen+rot13+save %.3f s\n", open, rot13,
                 save, open + rot13 + save);
     std::printf("open+rot13+save peak %ld MB\n", peakOfTheWork);

@@ -77,6 +77,13 @@ void EditorAccessible::AnnounceNewText(QsciScintillaBase& editor) {
     accessible->AnnounceCaret();
 }
 
+void EditorAccessible::PrepareDocument(QsciScintillaBase& view) {
+    if (QAccessible::isActive()) {
+        view.SendScintilla(Base::SCI_ALLOCATELINECHARACTERINDEX,
+                           Base::SC_LINECHARACTERINDEX_UTF16);
+    }
+}
+
 void EditorAccessible::AnnounceChange(int type, long position, const char* text, long length) {
     if ((type & Base::SC_MOD_BEFOREINSERT) != 0 && text != nullptr) {
         QAccessibleTextInsertEvent event(&editor_, ClampToInt(OffsetOf(position)),

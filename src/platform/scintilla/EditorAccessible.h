@@ -22,6 +22,10 @@ public:
     static void Install(QsciScintillaBase& editor);
     // For a text replaced whole by another document.
     static void AnnounceNewText(QsciScintillaBase& editor);
+    // For a document still empty, shown in a view of its own: while assistive technology
+    // listens, its index of characters grows with the text as it is added, away from the
+    // window, instead of being built whole at the first question.
+    static void PrepareDocument(QsciScintillaBase& view);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;

@@ -57,6 +57,7 @@ ScintillaDocumentBuilder::ScintillaDocumentBuilder(QsciScintillaBase& editor,
     scratch.SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0ul, loader_->ConvertToDocument());
     scratch.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE,
                           utf8 ? long{QsciScintillaBase::SC_CP_UTF8} : 0l);
+    EditorAccessible::PrepareDocument(scratch);
     // Scintilla grows (and copies) its buffer whenever the room left is not strictly larger
     // than what comes in, and handing out the text as one run needs a little room too.
     scratch.SendScintilla(QsciScintillaBase::SCI_ALLOCATE,
