@@ -102,6 +102,9 @@ double LongestStall(const std::function<void()>& step, int settleMilliseconds) {
     clock.start();
     ticker.start();
     step();
+    // The step itself holds the loop up too, and may outlast the settling time.
+    longest = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    last = clock.nsecsElapsed();
     while (clock.elapsed() < settleMilliseconds) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
@@ -166,8 +169,9 @@ int Run(int argc, char** argv, const std::string& input) {
     const std::string places = TypingAndQueries(Form1->RichEdit1->Editor());
     const double wrapStall =
         LongestStall([] { Form1->ToolButton_WordWrap->Button()->click(); }, 3000);
-    // Straight to the end of the text while the lines are being wrapped.
+    // From the start straight to the end of the text while the lines are being wrapped.
     Form1->ToolButton_WordWrap->Button()->click();
+    Form1->RichEdit1->Editor().SendScintilla(QsciScintillaBase::SCI_DOCUMENTSTART);
     QApplication::processEvents();
     const double wrapEndStall = LongestStall(
         [] {
