@@ -79,8 +79,7 @@ void EditorAccessible::AnnounceNewText(QsciScintillaBase& editor) {
 
 void EditorAccessible::PrepareDocument(QsciScintillaBase& view) {
     if (QAccessible::isActive()) {
-        view.SendScintilla(Base::SCI_ALLOCATELINECHARACTERINDEX,
-                           Base::SC_LINECHARACTERINDEX_UTF16);
+        view.SendScintilla(Base::SCI_ALLOCATELINECHARACTERINDEX, Base::SC_LINECHARACTERINDEX_UTF16);
     }
 }
 
