@@ -102,9 +102,11 @@ double LongestStall(const std::function<void()>& step, int settleMilliseconds) {
     clock.start();
     ticker.start();
     step();
-    // The step itself holds the loop up too, and may outlast the settling time.
-    longest = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    last = clock.nsecsElapsed();
+    // The step itself holds the loop up too, unless it turns the loop itself, and it may
+    // outlast the settling time.
+    const qint64 afterStep = clock.nsecsElapsed();
+    longest = std::max(longest, static_cast<double>(afterStep - last) / 1e9);
+    last = afterStep;
     while (clock.elapsed() < settleMilliseconds) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
@@ -211,7 +213,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s --generate <file> <MB> <lf|crlf|mixed|utf8|oneline> | %s <file>\n",
+        std::fprintf(stderr,
+                     "usage: %s --generate <file> <MB> <lf|crlf|mixed|utf8|oneline> | %s <file>\n",
                      argv[0], argv[0]);
         return 2;
     }

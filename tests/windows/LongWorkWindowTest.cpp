@@ -154,4 +154,58 @@ TEST_F(LongWorkWindow, ShortWorkShowsNoSignOfLife) {
     EXPECT_EQ(Text(), "fubeg");
 }
 
+// Word wrap goes on for a text of many lines; the rest of the lines wrap while the program is
+// idle, and most are still to wrap when the key comes.
+class WrappingWindow : public LongWorkWindow {
+protected:
+    void SetUp() override {
+        LongWorkWindow::SetUp();
+        std::string text;
+        for (int line = 0; line < 20000; ++line) {
+            text += "a line long enough to be wrapped somewhere on a narrow window, " +
+                    std::to_string(line) + "\r\n";
+        }
+        SetText(text);
+        Main().Window().resize(300, 300);
+        QApplication::processEvents();
+    }
+
+    ScintillaEditor& Editor() { return Main().RichEdit1->Editor(); }
+    long Caret() { return Editor().SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS); }
+    long Length() { return Editor().SendScintilla(QsciScintillaBase::SCI_GETLENGTH); }
+    void WrapAndPress(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Click("ToolButton_WordWrap");
+        QApplication::processEvents(); // the first screen is wrapped as it is painted
+        ASSERT_TRUE(Editor().WrappingPending());
+        QTest::keyClick(&Editor(), key, modifiers);
+    }
+};
+
+TEST_F(WrappingWindow, AKeyThatGoesFarWaitsForTheWrappingWithSignsOfLife) {
+    ProgressWatcher watcher(ProgressWatcher::Cancel::Never);
+    WrapAndPress(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(watcher.Shown(), 1);
+    EXPECT_FALSE(Editor().WrappingPending());
+    EXPECT_EQ(Caret(), Length());
+}
+
+TEST_F(WrappingWindow, GivingUpTheWaitDropsTheKeyAndTheWrappingGoesOn) {
+    {
+        ProgressWatcher watcher(ProgressWatcher::Cancel::AtOnce);
+        WrapAndPress(Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(watcher.Shown(), 1);
+    }
+    EXPECT_EQ(Caret(), 0);
+    EXPECT_TRUE(Main().ToolButton_WordWrap->Down());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Editor().WrappingPending(); }, 60000));
+}
+
+TEST_F(WrappingWindow, TypingOnTheFirstScreenGoesOnAtOnce) {
+    ProgressWatcher watcher(ProgressWatcher::Cancel::Never);
+    WrapAndPress(Qt::Key_X);
+    EXPECT_EQ(watcher.Shown(), 0);
+    EXPECT_TRUE(Editor().WrappingPending());
+    EXPECT_EQ(EditorText().substr(0, 7), "xa line");
+}
+
 } // namespace

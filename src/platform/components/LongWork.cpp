@@ -62,13 +62,25 @@ void LongWork::Run(const QString& label, const std::function<void(WorkProgress&)
     }
 }
 
+void LongWork::WaitFor(const QString& label, const std::function<bool()>& done) {
+    if (innermost == nullptr) {
+        LongWork own;
+        WaitFor(label, done);
+        return;
+    }
+    WorkProgress& progress = innermost->progress_;
+    innermost->WaitUntil(label, [&progress, &done] { return progress.Cancelled() || done(); });
+    if (!done()) {
+        throw EAbort();
+    }
+}
+
 void LongWork::RunStep(const QString& label, const std::function<void(WorkProgress&)>& step) {
     std::exception_ptr error;
     std::atomic<bool> finished{false};
     // Signs of life due already come before the step starts, so a Cancel given at once is
     // always seen by the step.
     ShowSignsOfLife(label);
-    stepRunning = true;
     std::thread worker([&] {
         try {
             progress_.ThrowIfCancelled();
@@ -78,25 +90,31 @@ void LongWork::RunStep(const QString& label, const std::function<void(WorkProgre
         }
         finished = true;
         QMetaObject::invokeMethod(
-            qApp, [] {}, Qt::QueuedConnection); // wakes the loop below
+            qApp, [] {}, Qt::QueuedConnection); // wakes the loop
     });
-    // The window is painted meanwhile. Until the modal dialog is up, the user's input waits,
-    // so that nothing else starts; the tick keeps the signs of life and the bar going.
-    QTimer tick;
-    tick.start(50);
-    while (!finished) {
-        const auto flags = dialog_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
-        QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
-        ShowSignsOfLife(label);
-    }
+    WaitUntil(label, [&finished] { return finished.load(); });
     worker.join();
-    stepRunning = false;
     if (progress_.Cancelled()) {
         throw EAbort();
     }
     if (error) {
         std::rethrow_exception(error);
     }
+}
+
+// The window is painted meanwhile. Until the modal dialog is up, the user's input waits, so
+// that nothing else starts; the tick keeps the signs of life and the bar going.
+void LongWork::WaitUntil(const QString& label, const std::function<bool()>& done) {
+    stepRunning = true;
+    QTimer tick;
+    tick.start(50);
+    ShowSignsOfLife(label);
+    while (!done()) {
+        const auto flags = dialog_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+        QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
+        ShowSignsOfLife(label);
+    }
+    stepRunning = false;
 }
 
 void LongWork::ShowSignsOfLife(const QString& label) {
@@ -111,7 +129,6 @@ void LongWork::ShowSignsOfLife(const QString& label) {
         dialog_->setWindowModality(Qt::WindowModal);
         dialog_->setAutoReset(false);
         dialog_->setAutoClose(false);
-        dialog_->setRange(0, kDialogSteps);
         QObject::connect(dialog_.get(), &QProgressDialog::canceled, [this] { progress_.Cancel(); });
         if (busyCursor_) {
             // The dialog's Cancel can be clicked: not a cursor that says nothing can.
@@ -123,6 +140,8 @@ void LongWork::ShowSignsOfLife(const QString& label) {
         const std::size_t total = progress_.Total();
         const std::size_t done = std::min(progress_.Done(), total);
         dialog_->setLabelText(label);
+        // Without a known total the bar only says that work goes on.
+        dialog_->setMaximum(total == 0 ? 0 : kDialogSteps);
         dialog_->setValue(total == 0 ? 0 : static_cast<int>(done * kDialogSteps / total));
     }
 }

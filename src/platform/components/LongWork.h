@@ -51,6 +51,10 @@ public:
     // what the caller does with the result after that is not wanted any more.
     static void Run(const QString& label, const std::function<void(WorkProgress&)>& step);
 
+    // Waits, with the same signs of life, for work the event loop does (Scintilla's idle work,
+    // say) until `done` says it is over. Raises EAbort when the user cancelled first.
+    static void WaitFor(const QString& label, const std::function<bool()>& done);
+
     // Whether a step is under way; while it is, the handlers' guard starts nothing else.
     static bool StepRunning();
 
@@ -59,6 +63,7 @@ public:
 
 private:
     void RunStep(const QString& label, const std::function<void(WorkProgress&)>& step);
+    void WaitUntil(const QString& label, const std::function<bool()>& done);
     void ShowSignsOfLife(const QString& label);
 
     LongWorkTiming timing_;

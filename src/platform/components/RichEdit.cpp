@@ -1,5 +1,6 @@
 #include "RichEdit.h"
 
+#include "Guarded.h"
 #include "LongWork.h"
 #include "Menus.h"
 #include "scintilla/ScintillaDocument.h"
@@ -82,6 +83,15 @@ TRichEdit::TRichEdit(QWidget* parent)
     editor_->SendScintilla(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1ul);
     editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1ul);
     editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1ul);
+    editor_->SetWaitForWrapping([this] {
+        bool wrapped = false;
+        Guarded([this, &wrapped] {
+            LongWork::WaitFor(QStringLiteral("Wrapping lines\u2026"),
+                              [this] { return !editor_->WrappingPending(); });
+            wrapped = true;
+        });
+        return wrapped;
+    });
 }
 
 void TRichEdit::SetProperty(const DescriptionProperty& property, DescriptionContext& context) {

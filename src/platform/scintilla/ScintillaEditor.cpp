@@ -10,7 +10,8 @@
 #include <new>
 
 ScintillaEditor::ScintillaEditor(QWidget* parent)
-    : QsciScintilla(parent) {
+    : QsciScintilla(parent)
+    , idleWrapping_(*this) {
     EditorAccessible::Install(*this);
 }
 
@@ -39,11 +40,75 @@ void ScintillaEditor::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (!CaughtUpWithWrapping(event)) {
+        event->accept();
+        return;
+    }
     if (!event->text().isEmpty() && InsertBeyondOneByte(event->text())) {
         event->accept();
         return;
     }
     QsciScintilla::keyPressEvent(event);
+}
+
+void ScintillaEditor::mousePressEvent(QMouseEvent* event) {
+    if (CaughtUpWithWrapping(nullptr)) {
+        QsciScintilla::mousePressEvent(event);
+    } else {
+        event->accept();
+    }
+}
+
+namespace {
+bool IsModifierOnly(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Keys that move the caret a line or less, or change the text at it.
+bool KeepsCaretNear(const QKeyEvent& key) {
+    if ((key.modifiers() & Qt::ControlModifier) != 0) {
+        return false;
+    }
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+        return true;
+    default:
+        return !key.text().isEmpty();
+    }
+}
+} // namespace
+
+// The first screen is wrapped as soon as it is painted, and the idle wrapping goes on from
+// there; a key that keeps the caret near within that screen cannot reach the rest.
+bool ScintillaEditor::CaughtUpWithWrapping(const QKeyEvent* key) {
+    if (!waitForWrapping_ || (key != nullptr && IsModifierOnly(*key)) || !WrappingPending()) {
+        return true;
+    }
+    const long caretLine = SendScintilla(
+        SCI_LINEFROMPOSITION, static_cast<unsigned long>(SendScintilla(SCI_GETCURRENTPOS)));
+    if (key != nullptr && KeepsCaretNear(*key) && caretLine < SendScintilla(SCI_LINESONSCREEN)) {
+        return true;
+    }
+    return waitForWrapping_();
 }
 
 // Just below the caret, where a menu opened from the keyboard belongs.

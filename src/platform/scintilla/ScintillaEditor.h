@@ -1,8 +1,11 @@
 #pragma once
 
+#include "IdleWrapping.h"
+
 #include <QMenu>
 #include <QPointer>
 #include <Qsci/qsciscintilla.h>
+#include <functional>
 
 // The Scintilla control as the editor needs it: the window's own context menu in place of
 // Scintilla's, from the mouse, the Menu key or Shift+F10, the selection shown only while the
@@ -17,11 +20,20 @@ public:
     // in its status; this raises std::bad_alloc for such a note, clearing it.
     void RaiseOnMemoryFailure();
 
+    // Scintilla wraps lines while the program is idle, from the top of the text. A caret moved
+    // past what is wrapped so far makes it wrap all the rest at once, which on a big text
+    // freezes the window for seconds or minutes. Until the rest is wrapped, a click, or a key
+    // that may take the caret beyond the first screen, first waits through `wait`; it returns
+    // false when the user gave up waiting, and the click or key is dropped.
+    void SetWaitForWrapping(std::function<bool()> wait) { waitForWrapping_ = std::move(wait); }
+    bool WrappingPending() const { return idleWrapping_.Pending(); }
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QPoint CaretPoint() const;
@@ -29,5 +41,9 @@ private:
     // false for text it can hold, which Scintilla inserts itself.
     bool InsertBeyondOneByte(const QString& text);
 
+    bool CaughtUpWithWrapping(const QKeyEvent* key);
+
     QPointer<QMenu> contextMenu_;
+    IdleWrapping idleWrapping_;
+    std::function<bool()> waitForWrapping_;
 };
