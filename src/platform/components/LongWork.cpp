@@ -124,6 +124,8 @@ void LongWork::ShowSignsOfLife(const QString& label) {
         busyCursor_ = true;
     }
     if (!dialog_ && elapsed >= timing_.progressDialog) {
+        // Shown over the window the command came from, and freed by this command's end, long
+        // before that window can go.
         dialog_ = std::make_unique<QProgressDialog>(QApplication::activeWindow());
         dialog_->setWindowTitle(QCoreApplication::applicationName());
         dialog_->setWindowModality(Qt::WindowModal);
