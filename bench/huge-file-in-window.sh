@@ -20,16 +20,10 @@ with open(sys.argv[1], 'w') as o:
     o.write('THE REAL LAST LINE\n')
 PY
 fi
-number=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb ${app:-} 2>/dev/null || true; rm -f "$number"' EXIT
-for _ in $(seq 300); do
-    [[ -s "$number" ]] && DISPLAY=:$(head -1 "$number") xdotool getmouselocation >/dev/null 2>&1 &&
-        break
-    sleep 0.1
-done
-export DISPLAY=:$(head -1 "$number") QT_QPA_PLATFORM=xcb
+source "$(dirname "$(realpath "$0")")/../scripts/own-x-server.sh"
+trap 'kill ${own_x_server:-} ${app:-} 2>/dev/null || true' EXIT
+start_own_x_server
+export QT_QPA_PLATFORM=xcb
 "$program" >/dev/null 2>&1 &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quirlpad$' | head -1)

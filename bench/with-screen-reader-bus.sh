@@ -3,16 +3,10 @@
 # bus, with Qt's accessibility bridge on as when a screen reader listens.
 # Usage: bench/with-screen-reader-bus.sh build/release/bench/editor_bench file
 set -euo pipefail
-number=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$number" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -f "$number"' EXIT
-for _ in $(seq 300); do
-    [[ -s "$number" ]] && DISPLAY=:$(head -1 "$number") xdotool getmouselocation >/dev/null 2>&1 &&
-        break
-    sleep 0.1
-done
-export DISPLAY=:$(head -1 "$number") QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+source "$(dirname "$(realpath "$0")")/../scripts/own-x-server.sh"
+trap 'kill ${own_x_server:-} 2>/dev/null || true' EXIT
+start_own_x_server
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 dbus-run-session -- bash -c '
     /usr/libexec/at-spi-bus-launcher --launch-immediately & launcher=$!
     for _ in $(seq 100); do

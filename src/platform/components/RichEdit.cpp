@@ -7,6 +7,7 @@
 #include "scintilla/ScintillaEditor.h"
 #include "text/PlainTextFile.h"
 #include "text/PlainTextSave.h"
+#include "text/TextPieces.h"
 #include "text/Utf8.h"
 
 #include <QFile>
@@ -22,17 +23,14 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-// Whole-text work goes in pieces small enough for the progress to move and a Cancel to be seen
-// soon, large enough to cost nothing.
+// Each piece moves the progress on, which raises EAbort once the user cancelled.
 void ForEachPiece(std::string_view text, WorkProgress& progress,
                   const std::function<void(std::string_view piece)>& work) {
-    constexpr std::size_t kPiece = std::size_t{16} << 20;
-    while (!text.empty()) {
-        const std::string_view piece = text.substr(0, kPiece);
+    ForEachTextPiece(text, [&progress, &work](std::string_view piece) {
         work(piece);
         progress.Advance(piece.size());
-        text.remove_prefix(piece.size());
-    }
+        return true;
+    });
 }
 
 QString FileLabel(const char* doing, const std::string& path) {

@@ -1,5 +1,6 @@
 #include "PlainTextSave.h"
 
+#include "TextPieces.h"
 #include "errors/Exceptions.h"
 
 #include <QDir>
@@ -35,18 +36,15 @@ std::string LastSystemError() {
 // Hands the text on in pieces, telling the progress after each, until `write` fails.
 bool WriteInPieces(std::string_view text, const SaveProgress& progress,
                    const std::function<bool(std::string_view piece)>& write) {
-    constexpr std::size_t kPiece = std::size_t{16} << 20;
-    while (!text.empty()) {
-        const std::string_view piece = text.substr(0, kPiece);
+    return ForEachTextPiece(text, [&progress, &write](std::string_view piece) {
         if (!write(piece)) {
             return false;
         }
         if (progress) {
             progress(piece.size());
         }
-        text.remove_prefix(piece.size());
-    }
-    return true;
+        return true;
+    });
 }
 
 #if defined(Q_OS_UNIX)
