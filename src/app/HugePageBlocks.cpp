@@ -4,9 +4,10 @@
 // copy, touched byte by byte, cost about a third of an Open, Rot13 and Save of a big file.
 // The text's libraries allocate through these too, Scintilla's documents included.
 
+#include "BlockSource.h"
+
 #include <cstdint>
 #include <cstdlib>
-#include <new>
 #include <sys/mman.h>
 
 namespace {
@@ -23,68 +24,12 @@ void AdviseHugePages(void* block, std::size_t size) {
     }
 }
 
-void* Allocate(std::size_t size) {
-    for (;;) {
-        if (void* block = std::malloc(size == 0 ? 1 : size)) {
-            if (size >= kLargeBlock) {
-                AdviseHugePages(block, size);
-            }
-            return block;
-        }
-        const std::new_handler handler = std::get_new_handler();
-        if (handler == nullptr) {
-            throw std::bad_alloc();
-        }
-        handler();
-    }
-}
 } // namespace
 
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-
-void operator delete[](void* block) noexcept {
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-
-void operator delete[](void* block, std::size_t) noexcept {
-    std::free(block);
-}
-
-// The rest of the family, so that every block from these is given back to the same allocator.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
+void* AllocateBlock(std::size_t size) noexcept {
+    void* block = std::malloc(size);
+    if (block != nullptr && size >= kLargeBlock) {
+        AdviseHugePages(block, size);
     }
-}
-
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-void operator delete(void* block, const std::nothrow_t&) noexcept {
-    std::free(block);
-}
-
-void operator delete[](void* block, const std::nothrow_t&) noexcept {
-    std::free(block);
+    return block;
 }

@@ -3,9 +3,10 @@
 #include <cstddef>
 
 // Makes memory run out for large blocks, for one scope: every allocation through operator new
-// of at least `size` bytes, after the first `spared` of them, raises std::bad_alloc. Linking
-// LargeAllocationFailure.cpp replaces operator new and delete for the whole test program, the
-// libraries it loads included.
+// of at least `size` bytes, after the first `spared` of them, fails (std::bad_alloc, or null
+// from the nothrow forms). LargeAllocationFailure.cpp is the block source of the program's own
+// allocation functions (quirlpad_allocation), which a test program links with it; together
+// they replace operator new and delete for the whole test program, its libraries included.
 class LargeAllocationFailure {
 public:
     LargeAllocationFailure(std::size_t size, int spared);
