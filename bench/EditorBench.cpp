@@ -1,6 +1,7 @@
 // Drives the real main window on the offscreen platform through what a user does with a huge
 // file: Open (the dialog answered by the program), Rot13, Save, then WordWrap on and off and
-// Rot47. Prints each step's time, the keyboard's responsiveness on the loaded text, the
+// Rot47. Prints each step's time, the keyboard's responsiveness on the loaded text (10,000 keys
+// typed at its end, and single keys at its start, middle and end), the
 // longest stall of the event loop while wrapping, and the process's peak memory; checks the
 // saved bytes against a rotation of its own.
 //
@@ -20,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -27,6 +29,7 @@
 #include <random>
 #include <string>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -146,6 +149,22 @@ std::string TypingAndQueries(ScintillaEditor& editor) {
     return report;
 }
 
+// A long run of keys typed one by one at the end of the text: the worst single key shows a key
+// that waited for the document to grow, which copies the whole text. In milliseconds.
+std::string TypingRun(ScintillaEditor& editor, int keys) {
+    editor.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    QApplication::processEvents();
+    std::vector<double> times;
+    for (int key = 0; key < keys; ++key) {
+        times.push_back(Seconds([&] { QTest::keyClick(&editor, Qt::Key_X); }));
+    }
+    std::sort(times.begin(), times.end());
+    char line[160];
+    std::snprintf(line, sizeof line, "typing-run-worst %.2f ms\ntyping-run-median %.2f ms\n",
+                  times.back() * 1e3, times[times.size() / 2] * 1e3);
+    return line;
+}
+
 int Run(int argc, char** argv, const std::string& input) {
     TApplication application(argc, argv);
     Application->Initialize();
@@ -168,6 +187,7 @@ int Run(int argc, char** argv, const std::string& input) {
         trigger("ActionSave1");
     });
     const long peakOfTheWork = PeakMegabytes();
+    const std::string run = TypingRun(Form1->RichEdit1->Editor(), 10000);
     const std::string places = TypingAndQueries(Form1->RichEdit1->Editor());
     const double wrapStall =
         LongestStall([] { Form1->ToolButton_WordWrap->Button()->click(); }, 3000);
@@ -197,7 +217,7 @@ int Run(int argc, char** argv, const std::string& input) {
     std::printf("open %.3f s\nrot13 %.3f s\nsave %.3f s\nopen+rot13+save %.3f s\n", open, rot13,
                 save, open + rot13 + save);
     std::printf("open+rot13+save peak %ld MB\n", peakOfTheWork);
-    std::printf("%swordwrap longest stall %.3f s\n", places.c_str(), wrapStall);
+    std::printf("%s%swordwrap longest stall %.3f s\n", run.c_str(), places.c_str(), wrapStall);
     std::printf("wordwrap then ctrl+end longest stall %.3f s\n", wrapEndStall);
     std::printf(
         "wordwrap off %.3f s\nrot47 with wordwrap on %.3f s\nfinal peak %ld MB\nsaved bytes %s\n",

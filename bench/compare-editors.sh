@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 
 field() { sed -n "s/^$1 \([0-9.]*\).*/\1/p" "$2"; }
 row() {
-    printf '%-6s %-7s %8s %8s %8s %8s %9s %9s %7s %7s %9s %9s %9s\n' "$@"
+    printf '%-6s %-7s %8s %8s %8s %8s %9s %9s %9s %7s %7s %9s %9s %9s\n' "$@"
 }
 
 # Runs the benchmark on one generated file and prints its row; keeps the result and the file.
@@ -30,12 +30,12 @@ measure() {
     grep -q "saved bytes match" "$r" || { echo "saved bytes differ: $size $kind" >&2; exit 1; }
     row "$size" "$kind" "$(field open "$r")" "$(field rot13 "$r")" "$(field save "$r")" \
         "$(field open+rot13+save "$r")" "$(field 'open+rot13+save peak' "$r")" \
-        "$(field typing-end "$r")" "$(field caret-end "$r")" "$(field query-end "$r")" \
+        "$(field typing-run-worst "$r")" "$(field typing-end "$r")" "$(field caret-end "$r")" "$(field query-end "$r")" \
         "$(field 'wordwrap longest stall' "$r")" "$(field 'wordwrap then ctrl+end longest stall' "$r")" \
         "$(field 'final peak' "$r")"
 }
 
-row size kind open rot13 save total peak-work type-end caret-end query-end wrap-stall end-stall \
+row size kind open rot13 save total peak-work worst-key type-end caret-end query-end wrap-stall end-stall \
     final-peak
 for size in "${sizes[@]}"; do
     for kind in lf crlf mixed utf8; do
@@ -71,7 +71,7 @@ compare() {
     awk -v o="$ours" -v v="$vim_seconds" -v t="$tr_seconds" -v op="$ours_peak" -v vp="$vim_kb" \
         -v o10="$ours_10" 'BEGIN {
         printf "  time / vim time:      %.2f (target at most 0.25)\n", o / v
-        printf "  peak / vim peak:      %.2f (target at most 1.25)\n", op * 1024 / vp
+        printf "  peak / vim peak:      %.2f (target at most 1.0)\n", op * 1024 / vp
         printf "  time / tr time:       %.1f\n", o / t
         printf "  100 MB / 10 MB time:  %.1f (target at most 12)\n", o / o10
     }'

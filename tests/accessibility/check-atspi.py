@@ -109,14 +109,14 @@ try:
     numbers = one(window, pyatspi.ROLE_CHECK_BOX, "Convert Numbers")
     expect(not states(numbers).contains(pyatspi.STATE_CHECKED), "Convert Numbers off at start")
 
-    # The text and the caret after Ctrl+R: the whole text is replaced.
+    # The text and the caret after Ctrl+R: the text is rotated where it is, the caret stays.
     keys("ctrl+a", "Delete")
     type_text("Meet me at 7:30 in room 1024")
     keys("ctrl+r")
     reader = text.queryText()
     expect_soon(lambda: reader.getText(0, -1) == "Zrrg zr ng 7:30 va ebbz 1024",
                 "the rotated text reads back")
-    expect(reader.caretOffset == 0, f"the caret is at 0 after Ctrl+R, got {reader.caretOffset}")
+    expect(reader.caretOffset == 28, f"the caret stays at 28 after Ctrl+R, got {reader.caretOffset}")
 
     # Keys only: F6 to the toolbar, Left to Close, Left to Convert Numbers, Space, F6 back.
     keys("F6", "Left", "Left")

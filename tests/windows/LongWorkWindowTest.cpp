@@ -116,6 +116,24 @@ TEST_F(LongWorkWindow, CancelledCipherKeepsTheText) {
     }
 }
 
+// The undo step stays where it was, so a second try undoes the cipher.
+TEST_F(LongWorkWindow, CancelledUndoOfACipherPutsBackWhatItChanged) {
+    const std::string text = BigText();
+    SetText(text);
+    Click("ToolButton_Rot47");
+    const std::string rotated = EditorText();
+    {
+        ProgressWatcher watcher(ProgressWatcher::Cancel::PartWay);
+        QTest::keyClick(&EditorWidget(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(watcher.Shown(), 1);
+        EXPECT_TRUE(EditorText() == rotated) << "a cancelled undo changed the text";
+    }
+    QTest::keyClick(&EditorWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(EditorText() == text) << "undo after a cancelled one";
+    QTest::keyClick(&EditorWidget(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(EditorText() == rotated) << "redo";
+}
+
 TEST_F(LongWorkWindow, CancelledSaveLeavesTheOldFileAndNothingBesideIt) {
     const std::string path = PathOf("kept.txt");
     WriteFileBytes(path, "old content");

@@ -25,10 +25,10 @@ std::string Lines(std::size_t size, char letter) {
 class MemoryFailure : public MainWindowFixture {
 protected:
     // Runs a command while blocks of 4 MiB and more cannot be had after the first `spared`,
-    // answering its error box.
+    // answering its error box if one comes.
     QString MessageOf(int spared, const std::function<void()>& command) {
         QString message;
-        AnswerNextModal<QMessageBox>([&](QMessageBox& box) {
+        const QPointer<QTimer> poll = AnswerNextModal<QMessageBox>([&](QMessageBox& box) {
             message = box.text();
             box.accept();
         });
@@ -36,38 +36,38 @@ protected:
             LargeAllocationFailure failure(4 * kMiB, spared);
             command();
         }
+        delete poll.get();
         return message;
     }
 
     QTemporaryDir dir_;
 };
 
-// Every text here is larger than the blocks that fail, so building a new document for it fails
-// the way it does when memory runs out.
+// Every text here is larger than the blocks that fail, so a cipher's working copy of it, or a
+// new document for it, fails the way it does when memory runs out.
 TEST_F(MemoryFailure, ACommandThatRunsOutOfMemoryKeepsTheTextAndTheProgramGoesOn) {
     const std::string text = Lines(8 * kMiB, 'a');
     const std::string file = dir_.filePath("big.txt").toStdString();
     WriteFileBytes(file, Lines(8 * kMiB, 'b'));
     struct Case {
         const char* name;
-        int spared; // the command's own working copy is allowed
         std::function<void()> command;
     };
     const Case cases[] = {
-        {"Rot13", 1,
+        {"Rot13",
          [&] {
              MenuItem("ActionRot131").trigger();
          }},
-        {"Rot47", 1,
+        {"Rot47",
          [&] {
              MenuItem("ActionRot471").trigger();
          }},
-        {"Open", 0,
+        {"Open",
          [&] {
              ConfirmNextFileDialog(file);
              MenuItem("ActionOpen1").trigger();
          }},
-        {"Paste", 0,
+        {"Paste",
          [&] {
              MenuItem("ActionPaste1").trigger();
          }},
@@ -75,13 +75,21 @@ TEST_F(MemoryFailure, ACommandThatRunsOutOfMemoryKeepsTheTextAndTheProgramGoesOn
     QApplication::clipboard()->setText(QString::fromStdString(Lines(6 * kMiB, 'c')));
     for (const Case& c : cases) {
         SetText(text);
-        EXPECT_EQ(MessageOf(c.spared, c.command), "Out of memory.") << c.name;
+        EXPECT_EQ(MessageOf(0, c.command), "Out of memory.") << c.name;
         EXPECT_TRUE(Main().RichEdit1->Text() == text) << c.name << ": the text changed";
         EXPECT_TRUE(Main().CurrentFileName.empty()) << c.name;
     }
     SetText("abc");
     MenuItem("ActionRot131").trigger();
     EXPECT_EQ(Text(), "nop") << "the program goes on";
+}
+
+// The text is rotated where it is: besides the working copy, no block of its size is needed.
+TEST_F(MemoryFailure, ACipherNeedsNoCopyBeyondItsWorkingCopy) {
+    const std::string text = Lines(8 * kMiB, 'a');
+    SetText(text);
+    EXPECT_EQ(MessageOf(1, [&] { MenuItem("ActionRot131").trigger(); }), "");
+    EXPECT_TRUE(Main().RichEdit1->Text() == Lines(8 * kMiB, 'n'));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -57,7 +58,7 @@ void TRichEditLines::LoadFromFile(const std::string& path) {
         reader.ReadAll(
             [&document](std::string_view text) { document.Append(text.data(), text.size()); });
     });
-    document.ShowIn(editor_.Editor());
+    editor_.ShowNewDocument(document);
 }
 
 void TRichEditLines::SaveToFile(const std::string& path) {
@@ -81,6 +82,15 @@ TRichEdit::TRichEdit(QWidget* parent)
     editor_->SendScintilla(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1ul);
     editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1ul);
     editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1ul);
+    editor_->SetPerformOwnHistoryStep([this](int token, bool undo) {
+        const ByteTable& table = substitutions_.at(static_cast<std::size_t>(token));
+        bool done = false;
+        Guarded([this, &table, undo, &done] {
+            Substitute(undo ? Inverse(table) : table);
+            done = true;
+        });
+        return done;
+    });
     editor_->SetWaitForWrapping([this] {
         bool wrapped = false;
         Guarded([this, &wrapped] {
@@ -155,6 +165,9 @@ void TRichEdit::GetTextBuf(char* buffer, std::size_t size) const {
 // own.
 void TRichEdit::SetTextBuf(const char* buffer, std::size_t n) {
     const std::string_view text(buffer, n);
+    if (SubstituteInPlace(text)) {
+        return;
+    }
     bool utf8 = false;
     LongWork::Run(kTextLabel, [text, &utf8](WorkProgress& progress) {
         progress.SetTotal(2 * text.size());
@@ -168,7 +181,61 @@ void TRichEdit::SetTextBuf(const char* buffer, std::size_t n) {
             document.Append(piece.data(), piece.size());
         });
     });
+    ShowNewDocument(document);
+}
+
+void TRichEdit::ShowNewDocument(ScintillaDocumentBuilder& document) {
     document.ShowIn(*editor_);
+    substitutions_.clear();
+}
+
+// Asks for no memory but the table's, so it cannot fail half-way.
+bool TRichEdit::SubstituteInPlace(std::string_view text) {
+    const std::string_view old = Text();
+    if (old.size() != text.size()) {
+        return false;
+    }
+    std::optional<ByteTable> table;
+    LongWork::Run(kTextLabel, [old, text, &table](WorkProgress& progress) {
+        progress.SetTotal(old.size());
+        table = ShapeKeepingSubstitution(old, text,
+                                         [&progress](std::size_t n) { progress.Advance(n); });
+    });
+    if (!table) {
+        return false;
+    }
+    if (!IsIdentity(*table)) {
+        Substitute(*table);
+        substitutions_.push_back(*table);
+        editor_->AddOwnHistoryStep(static_cast<int>(substitutions_.size() - 1));
+    }
+    return true;
+}
+
+// The worker writes while the window goes on, which therefore paints nothing of the text
+// meanwhile.
+void TRichEdit::Substitute(const ByteTable& table) {
+    char* const bytes = editor_->BytesToChangeInPlace();
+    const std::size_t n = GetTextLen();
+    std::size_t done = 0;
+    editor_->setUpdatesEnabled(false);
+    try {
+        LongWork::Run(kTextLabel, [bytes, n, &table, &done](WorkProgress& progress) {
+            progress.SetTotal(n);
+            ForEachTextPiece(std::string_view(bytes, n), [&](std::string_view piece) {
+                ::Substitute(bytes + done, piece.size(), table);
+                done += piece.size();
+                progress.Advance(piece.size());
+                return true;
+            });
+        });
+    } catch (...) {
+        ::Substitute(bytes, done, Inverse(table));
+        editor_->setUpdatesEnabled(true);
+        throw;
+    }
+    editor_->setUpdatesEnabled(true);
+    editor_->ShowChangedBytes();
 }
 
 std::string_view TRichEdit::Text() const {

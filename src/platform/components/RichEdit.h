@@ -2,13 +2,16 @@
 
 #include "Control.h"
 #include "scintilla/ScintillaEditor.h"
+#include "text/ByteSubstitution.h"
 
 #include <QPointer>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TRichEdit;
+class ScintillaDocumentBuilder;
 
 // The editor's text as lines of a plain text file.
 class TRichEditLines {
@@ -34,8 +37,10 @@ public:
     std::size_t GetTextLen() const;
     // Copies at most size - 1 bytes of the text and a NUL.
     void GetTextBuf(char* buffer, std::size_t size) const;
-    // Replaces the whole text by n bytes, NULs included, starting a fresh undo history. Raises
-    // std::bad_alloc, the text unchanged, when the new text does not fit in memory.
+    // Replaces the whole text by n bytes, NULs included. A new text of the same shape that one
+    // byte substitution makes of the old (a cipher's) is written in place: caret, selection and
+    // view stay, and it is one undo step that costs its table. Any other starts a fresh undo
+    // history, and raises std::bad_alloc, the text unchanged, when it does not fit in memory.
     void SetTextBuf(const char* buffer, std::size_t n);
 
     bool WordWrap() const;
@@ -52,5 +57,14 @@ public:
     TRichEditLines* const Lines = &lines;
 
 private:
+    friend class TRichEditLines;
+
+    bool SubstituteInPlace(std::string_view text);
+    // Puts back what it changed when the user cancels.
+    void Substitute(const ByteTable& table);
+    void ShowNewDocument(ScintillaDocumentBuilder& document);
+
     QPointer<ScintillaEditor> editor_;
+    // The substitutions in the current document's undo history, by their tokens there.
+    std::vector<ByteTable> substitutions_;
 };

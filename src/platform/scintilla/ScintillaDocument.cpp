@@ -2,6 +2,7 @@
 
 #include "EditorAccessible.h"
 
+#include <algorithm>
 #include <new>
 
 // Scintilla's loader interface, as the library defines it; the installed headers do not ship it.
@@ -28,6 +29,14 @@ long DocumentOptions(std::size_t expectedBytes) {
     constexpr std::size_t kLarge = std::size_t{512} << 20;
     return QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE |
            (expectedBytes >= kLarge ? QsciScintillaBase::SC_DOCUMENTOPTION_TEXT_LARGE : 0);
+}
+
+// Scintilla grows its buffer, copying the whole text while a key waits, whenever the room left
+// is not strictly larger than what comes in. Room in proportion to the text keeps a long run of
+// typing in a big text, and the pastes of an ordinary day, clear of that copy.
+std::size_t RoomForTyping(std::size_t expectedBytes) {
+    constexpr std::size_t kLeast = std::size_t{64} << 10;
+    return std::max(kLeast, expectedBytes / 100);
 }
 
 // A view that wraps lines would lay out every line of the new document at once; wrapping is
@@ -58,10 +67,8 @@ ScintillaDocumentBuilder::ScintillaDocumentBuilder(QsciScintillaBase& editor,
     scratch.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE,
                           utf8 ? long{QsciScintillaBase::SC_CP_UTF8} : 0l);
     EditorAccessible::PrepareDocument(scratch);
-    // Scintilla grows (and copies) its buffer whenever the room left is not strictly larger
-    // than what comes in, and handing out the text as one run needs a little room too.
     scratch.SendScintilla(QsciScintillaBase::SCI_ALLOCATE,
-                          static_cast<unsigned long>(expectedBytes + 64));
+                          static_cast<unsigned long>(expectedBytes + RoomForTyping(expectedBytes)));
     if (scratch.SendScintilla(QsciScintillaBase::SCI_GETSTATUS) ==
         QsciScintillaBase::SC_STATUS_BADALLOC) {
         throw std::bad_alloc();

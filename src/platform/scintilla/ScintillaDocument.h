@@ -9,8 +9,8 @@
 // the accessibility layer as a converted copy: for a whole file that is several copies of it.
 class ScintillaDocumentBuilder {
 public:
-    // Reserves room for the expected number of bytes up front, so the document need not grow
-    // (growing copies the whole text). The document shows its bytes as UTF-8, or one
+    // Reserves room for the expected number of bytes and some typing up front, so the document
+    // need not grow (growing copies the whole text). The document shows its bytes as UTF-8, or one
     // character per byte when they are not UTF-8, instead of mangling them; that is settled
     // while it is empty, since changing it later makes Scintilla go over every line again.
     ScintillaDocumentBuilder(QsciScintillaBase& editor, std::size_t expectedBytes, bool utf8);

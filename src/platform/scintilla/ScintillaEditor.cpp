@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 #include <algorithm>
 #include <new>
 
@@ -13,6 +15,15 @@ ScintillaEditor::ScintillaEditor(QWidget* parent)
     : QsciScintilla(parent)
     , idleWrapping_(*this) {
     EditorAccessible::Install(*this);
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(
+                                           SendScintilla(SCI_GETMODEVENTMASK) | SC_MOD_CONTAINER));
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int type, const char*, int, int, int, int, int, int token, int) {
+                NoteOwnHistoryStep(type, token);
+            });
+    standardCommands()
+        ->find(QsciCommand::Redo)
+        ->setAlternateKey((Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined());
 }
 
 void ScintillaEditor::contextMenuEvent(QContextMenuEvent* event) {
@@ -49,6 +60,7 @@ void ScintillaEditor::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QsciScintilla::keyPressEvent(event);
+    PerformOwnHistoryStep();
 }
 
 void ScintillaEditor::mousePressEvent(QMouseEvent* event) {
@@ -123,6 +135,55 @@ QPoint ScintillaEditor::CaretPoint() const {
 void ScintillaEditor::paste() {
     if (!InsertBeyondOneByte(QApplication::clipboard()->text())) {
         QsciScintilla::paste();
+    }
+}
+
+char* ScintillaEditor::BytesToChangeInPlace() {
+    // The document's buffer is plain memory of ours to write; its line index and character
+    // counts stay true as long as the caller keeps the text's shape.
+    return reinterpret_cast<char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+}
+
+void ScintillaEditor::ShowChangedBytes() {
+    // Any style setting drops every line's layout and wraps the lines again while idle, which
+    // changed glyphs need; setting one to the value it has changes nothing else.
+    SendScintilla(SCI_STYLESETCHANGEABLE, STYLE_DEFAULT,
+                  SendScintilla(SCI_STYLEGETCHANGEABLE, STYLE_DEFAULT));
+    EditorAccessible::AnnounceNewText(*this);
+}
+
+void ScintillaEditor::AddOwnHistoryStep(int token) {
+    SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(token), 0l);
+}
+
+void ScintillaEditor::undo() {
+    QsciScintilla::undo();
+    PerformOwnHistoryStep();
+}
+
+void ScintillaEditor::redo() {
+    QsciScintilla::redo();
+    PerformOwnHistoryStep();
+}
+
+// Scintilla tells of the step while it is inside its undo; the step's work waits until that
+// is over, so that nothing runs inside Scintilla's undo.
+void ScintillaEditor::NoteOwnHistoryStep(int type, int token) {
+    if ((type & SC_MOD_CONTAINER) != 0 && !retracingOwnStep_) {
+        ownStep_ = OwnStep{token, (type & SC_PERFORMED_UNDO) != 0};
+    }
+}
+
+void ScintillaEditor::PerformOwnHistoryStep() {
+    if (!ownStep_) {
+        return;
+    }
+    const OwnStep step = *ownStep_;
+    ownStep_.reset();
+    if (!performOwnStep_ || !performOwnStep_(step.token, step.undo)) {
+        retracingOwnStep_ = true;
+        SendScintilla(step.undo ? SCI_REDO : SCI_UNDO);
+        retracingOwnStep_ = false;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <Qsci/qsciscintilla.h>
 #include <functional>
+#include <optional>
 
 // The Scintilla control as the editor needs it: the window's own context menu in place of
 // Scintilla's, from the mouse, the Menu key or Shift+F10, the selection shown only while the
@@ -28,6 +29,22 @@ public:
     void SetWaitForWrapping(std::function<bool()> wait) { waitForWrapping_ = std::move(wait); }
     bool WrappingPending() const { return idleWrapping_.Pending(); }
 
+    // The text's bytes, to be changed where they are, length and line breaks kept: nothing
+    // but the bytes is told of it until ShowChangedBytes. Valid until the next edit.
+    char* BytesToChangeInPlace();
+    // Lays out and shows again what changed in place, and announces the new text.
+    void ShowChangedBytes();
+
+    // A change made in place becomes a step of the undo history by its caller's token. When
+    // undo or redo reaches it, `perform` carries it out (undo tells which way); when that
+    // returns false, the history goes back to where it was.
+    void AddOwnHistoryStep(int token);
+    void SetPerformOwnHistoryStep(std::function<bool(int token, bool undo)> perform) {
+        performOwnStep_ = std::move(perform);
+    }
+    void undo() override;
+    void redo() override;
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -42,8 +59,19 @@ private:
     bool InsertBeyondOneByte(const QString& text);
 
     bool CaughtUpWithWrapping(const QKeyEvent* key);
+    void NoteOwnHistoryStep(int type, int token);
+    void PerformOwnHistoryStep();
+
+    struct OwnStep {
+        int token;
+        bool undo;
+    };
 
     QPointer<QMenu> contextMenu_;
     IdleWrapping idleWrapping_;
     std::function<bool()> waitForWrapping_;
+    std::function<bool(int token, bool undo)> performOwnStep_;
+    // Reached by Scintilla's undo or redo, carried out once that is over.
+    std::optional<OwnStep> ownStep_;
+    bool retracingOwnStep_ = false;
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+// What each byte value becomes.
+using ByteTable = std::array<unsigned char, 256>;
+
+// The substitution that turns `from` into `to` byte by byte, when there is one that keeps the
+// text's shape: the same length, CR and LF exactly where they were, bytes from 0x80 up
+// unchanged and ASCII staying ASCII (so the line index, the UTF-8 character counts and whether
+// the text is UTF-8 all stay as they are), and no two bytes made one, so that it can be undone.
+// Bytes absent from `from` map to themselves. `compared` is told the number of bytes compared
+// after each piece and may raise to stop.
+std::optional<ByteTable>
+ShapeKeepingSubstitution(std::string_view from, std::string_view to,
+                         const std::function<void(std::size_t compared)>& compared = {});
+
+// The table that gives back what `table` changed, for every byte `table` produces.
+ByteTable Inverse(const ByteTable& table);
+
+bool IsIdentity(const ByteTable& table);
+
+void Substitute(char* bytes, std::size_t n, const ByteTable& table);
