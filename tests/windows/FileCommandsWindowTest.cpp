@@ -97,7 +97,8 @@ TEST_F(FileCommands, MissingFileShowsTheErrorBoxAndChangesNothing) {
     });
     MenuItem("ActionOpen1").trigger();
     EXPECT_EQ(caption, Application->Title());
-    EXPECT_EQ(message.toStdString(), "Cannot open file " + missing + ".");
+    EXPECT_EQ(message.toStdString(),
+              "Cannot open file " + missing + ": No such file or directory.");
     EXPECT_EQ(Text(), "kept");
     EXPECT_TRUE(Main().CurrentFileName.empty());
 
@@ -119,7 +120,7 @@ TEST_F(FileCommands, OpeningASpecialFileIsRefusedAtOnce) {
             box.accept();
         });
         MenuItem("ActionOpen1").trigger();
-        EXPECT_EQ(message.toStdString(), "Cannot open file " + path + ".");
+        EXPECT_EQ(message.toStdString(), "Cannot open file " + path + ": not a regular file.");
         EXPECT_EQ(Text(), "kept");
     }
 }

@@ -8,11 +8,11 @@ Exception::Exception(std::string message)
 EAbort::EAbort()
     : Exception("Operation aborted") {}
 
-EFOpenError::EFOpenError(const std::string& path)
-    : Exception("Cannot open file " + path) {}
+EFOpenError::EFOpenError(const std::string& path, const std::string& reason)
+    : Exception("Cannot open file " + path + ": " + reason) {}
 
-EFCreateError::EFCreateError(const std::string& path)
-    : Exception("Cannot create file " + path) {}
+EFCreateError::EFCreateError(const std::string& path, const std::string& reason)
+    : Exception("Cannot create file " + path + ": " + reason) {}
 
 EReadError::EReadError(const std::string& path, const std::string& reason)
     : Exception("Cannot read file " + path + ": " + reason) {}

@@ -20,17 +20,17 @@ public:
     EAbort();
 };
 
+// File errors name the file and the reason, in the system's words where it gives them.
 class EFOpenError : public Exception {
 public:
-    explicit EFOpenError(const std::string& path);
+    EFOpenError(const std::string& path, const std::string& reason);
 };
 
 class EFCreateError : public Exception {
 public:
-    explicit EFCreateError(const std::string& path);
+    EFCreateError(const std::string& path, const std::string& reason);
 };
 
-// Errors while a file is read or written name the file and, where known, the reason.
 class EReadError : public Exception {
 public:
     EReadError(const std::string& path, const std::string& reason);

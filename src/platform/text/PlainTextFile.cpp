@@ -1,6 +1,7 @@
 #include "PlainTextFile.h"
 
 #include "LineBreakNormalizer.h"
+#include "SystemError.h"
 #include "Utf8.h"
 #include "errors/Exceptions.h"
 
@@ -25,15 +26,24 @@ constexpr qint64 kBlockSize = 1 << 20;
 void OpenRegularFile(QFile& file, const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        throw EFOpenError(path);
+        throw EFOpenError(path, LastSystemError());
     }
     struct stat status {};
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (::fstat(fd, &status) != 0) {
+        const std::string reason = LastSystemError();
         ::close(fd);
-        throw EFOpenError(path);
+        throw EFOpenError(path, reason);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw EFOpenError(path, S_ISDIR(status.st_mode) ? "it is a folder" : "not a regular file");
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const std::string reason = LastSystemError();
+        ::close(fd);
+        throw EFOpenError(path, reason);
     }
 }
 
@@ -48,8 +58,11 @@ std::size_t PhysicalMemory() {
 #else
 void OpenRegularFile(QFile& file, const std::string& path) {
     file.setFileName(QFile::decodeName(path.c_str()));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
-        throw EFOpenError(path);
+    if (!QFileInfo(file).isFile()) {
+        throw EFOpenError(path, "not a regular file");
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw EFOpenError(path, file.errorString().toStdString());
     }
 }
 

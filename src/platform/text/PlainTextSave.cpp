@@ -1,5 +1,6 @@
 #include "PlainTextSave.h"
 
+#include "SystemError.h"
 #include "TextPieces.h"
 #include "errors/Exceptions.h"
 
@@ -27,10 +28,6 @@ bool IsReadOnly(const QFileInfo& info) {
     constexpr auto anyWrite =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return !info.isWritable() || (info.permissions() & anyWrite) == 0;
-}
-
-std::string LastSystemError() {
-    return std::error_code(errno, std::generic_category()).message();
 }
 
 // Hands the text on in pieces, telling the progress after each, until `write` fails.
@@ -172,7 +169,7 @@ private:
 void WriteInPlace(const std::string& path, std::string_view text, const SaveProgress& progress) {
     const FileDescriptor file(::open(path.c_str(), O_RDWR | O_CLOEXEC));
     if (file.get() < 0) {
-        throw EFCreateError(path);
+        throw EFCreateError(path, LastSystemError());
     }
     OldContentCopy old(file.get(), path);
     bool written = false;
@@ -216,7 +213,7 @@ bool ReplaceWithNewFile(const std::string& path, std::string_view text,
                         const std::function<bool(QSaveFile& file)>& keep) {
     QSaveFile file(QFile::decodeName(path.c_str()));
     if (!file.open(QIODevice::WriteOnly)) {
-        throw EFCreateError(path);
+        throw EFCreateError(path, file.errorString().toStdString());
     }
     if (keep && !keep(file)) {
         file.cancelWriting();
@@ -242,7 +239,7 @@ void SavePlainTextFile(const std::string& path, std::string_view text,
                        const SaveProgress& progress) {
     const QFileInfo info(QFile::decodeName(path.c_str()));
     if (info.exists() && IsReadOnly(info)) {
-        throw EFCreateError(path);
+        throw EFCreateError(path, std::make_error_code(std::errc::permission_denied).message());
     }
 #if defined(Q_OS_UNIX)
     const std::string target = Target(path);

@@ -126,10 +126,18 @@ TEST_F(PlainTextFile, LoadRefusesAnythingButARegularFileAtOnce) {
     socketPath.copy(address.sun_path, socketPath.size());
     ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
 
-    for (const std::string& path :
-         {Path("missing.txt"), Path("folder"), Path("dangling"), Path("fifo"), socketPath,
-          std::string("/dev/null"), std::string("/dev/zero")}) {
-        ExpectError<EFOpenError>([&] { LoadPlainTextFile(path); }, "Cannot open file " + path);
+    const std::pair<std::string, std::string> cases[] = {
+        {Path("missing.txt"), "No such file or directory"},
+        {Path("folder"), "it is a folder"},
+        {Path("dangling"), "No such file or directory"},
+        {Path("fifo"), "not a regular file"},
+        {socketPath, "No such device or address"},
+        {"/dev/null", "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+    };
+    for (const auto& [path, reason] : cases) {
+        ExpectError<EFOpenError>([&] { LoadPlainTextFile(path); },
+                                 "Cannot open file " + path + ": " + reason);
     }
     ::close(sock);
 }
@@ -178,10 +186,15 @@ TEST_F(PlainTextFile, SaveFailsWithTheFileNameWhenItCannotCreate) {
     WriteFileBytes(Path("read-only.txt"), "keep me");
     fs::permissions(Path("read-only.txt"), fs::perms(0444));
     fs::create_directory(Path("folder"));
-    for (const std::string name :
-         {"missing-folder/a.txt", "plain-file/a.txt", "read-only.txt", "folder"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing-folder/a.txt", "No such file or directory"},
+        {"plain-file/a.txt", "Not a directory"},
+        {"read-only.txt", "Permission denied"},
+        {"folder", "Filename refers to a directory"}, // Qt's words
+    };
+    for (const auto& [name, reason] : cases) {
         ExpectError<EFCreateError>([&] { SavePlainTextFile(Path(name), "text"); },
-                                   "Cannot create file " + Path(name));
+                                   "Cannot create file " + Path(name) + ": " + reason);
     }
     EXPECT_EQ(ReadFileBytes(Path("read-only.txt")), "keep me");
     EXPECT_EQ(EntriesInDir(), 3u);
