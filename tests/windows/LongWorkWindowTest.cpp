@@ -4,6 +4,7 @@
 #include "components/LongWork.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -139,6 +140,7 @@ TEST_F(LongWorkWindow, CancelledSaveLeavesTheOldFileAndNothingBesideIt) {
     WriteFileBytes(path, "old content");
     SetText(BigText());
     ProgressWatcher watcher(ProgressWatcher::Cancel::AtOnce);
+    AnswerNextModal<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
     Save(path);
     EXPECT_EQ(watcher.Shown(), 1);
     EXPECT_EQ(ReadFileBytes(path), "old content");

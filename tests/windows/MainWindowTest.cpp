@@ -1,14 +1,18 @@
 #include "FileBytes.h"
+#include "FileDialogAnswer.h"
 #include "MainWindowFixture.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -256,6 +260,11 @@ protected:
         QApplication::sendEvent(&target, &drop);
     }
     QWidget& Viewport() { return *Main().RichEdit1->Editor().viewport(); }
+    void DropFile(const std::string& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        Drop(Viewport(), data);
+    }
     std::string Write(const QString& name, const std::string& bytes) {
         const std::string path = dir_.filePath(name).toStdString();
         WriteFileBytes(path, bytes);
@@ -300,6 +309,50 @@ TEST_F(Drops, TheDroppedPathKeepsItsExactBytes) {
         Drop(Viewport(), data);
         EXPECT_EQ(Text(), name.substr(0, 3));
     }
+}
+
+// Saves to `path` through the dialog, giving `answer` to a question about replacing it if one
+// comes (No goes back to the dialog, which is then cancelled); returns the question.
+QString SaveAnswering(const std::string& path, QMessageBox::StandardButton answer) {
+    QString question;
+    const QPointer<QTimer> poll = AnswerNextModal<QMessageBox>([&](QMessageBox& box) {
+        question = box.text();
+        if (answer == QMessageBox::No) {
+            CancelNextFileDialog();
+        }
+        box.button(answer)->click();
+    });
+    ConfirmNextFileDialog(path);
+    Form1->FindComponent<TMenuItem>("ActionSave1").Action()->trigger();
+    delete poll.get();
+    return question;
+}
+
+// Saving back to the file the text was loaded from, by whatever name, asks nothing; another
+// existing file, such as the one opened before a drop, is replaced only on Yes.
+TEST_F(Drops, SaveAsksBeforeReplacingAFileTheTextDidNotComeFrom) {
+    const std::string a = Write("A.txt", "A");
+    const std::string b = Write("B.txt", "B");
+    const std::string link = dir_.filePath("link.txt").toStdString();
+    ASSERT_EQ(::symlink(a.c_str(), link.c_str()), 0);
+    ConfirmNextFileDialog(link);
+    MenuItem("ActionOpen1").trigger();
+    QTest::keyClicks(&EditorWidget(), "+");
+    EXPECT_EQ(SaveAnswering(a, QMessageBox::No), "");
+    EXPECT_EQ(ReadFileBytes(a), "+A") << "the opened file, named otherwise";
+
+    DropFile(b);
+    const QString question = "A.txt already exists. Do you want to replace it?";
+    EXPECT_EQ(SaveAnswering(a, QMessageBox::No), question);
+    EXPECT_EQ(ReadFileBytes(a), "+A");
+    EXPECT_EQ(SaveAnswering(a, QMessageBox::Yes), question);
+    EXPECT_EQ(ReadFileBytes(a), "B");
+
+    EXPECT_EQ(SaveAnswering(b, QMessageBox::No), "")
+        << "the dropped file is where the text came from";
+    const std::string fresh = dir_.filePath("new.txt").toStdString();
+    EXPECT_EQ(SaveAnswering(fresh, QMessageBox::No), "");
+    EXPECT_EQ(ReadFileBytes(fresh), "B");
 }
 
 TEST_F(Drops, TextIsInsertedAndWebLinksDoNothing) {

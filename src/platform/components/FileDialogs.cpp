@@ -2,8 +2,28 @@
 
 #include "errors/Exceptions.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+
+// Qt's dialog, asking its owner before it accepts a name.
+class TFileDialog::Dialog : public QFileDialog {
+public:
+    Dialog(TFileDialog& owner, QWidget* parent)
+        : QFileDialog(parent)
+        , owner_(owner) {}
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (chosen.isEmpty() || owner_.MayAccept(chosen.constFirst())) {
+            QFileDialog::accept();
+        }
+    }
+
+private:
+    TFileDialog& owner_;
+};
 
 TFileDialog::TFileDialog(QWidget* parent, QFileDialog::AcceptMode mode)
     : parent_(parent)
@@ -42,9 +62,9 @@ void TFileDialog::SetProperty(const DescriptionProperty& property, DescriptionCo
 }
 
 bool TFileDialog::Execute() {
-    // Qt's own dialog, the same on every desktop; it neither asks before overwriting nor
-    // insists that a typed name exists.
-    QFileDialog dialog(parent_);
+    // Qt's own dialog, the same on every desktop; it does not insist that a typed name exists,
+    // and the question before replacing a file is ours.
+    Dialog dialog(*this, parent_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(mode_);
@@ -68,6 +88,18 @@ bool TFileDialog::Execute() {
                     .toStdString();
     chosenFilter_ = dialog.selectedNameFilter();
     return true;
+}
+
+bool TSaveDialog::MayAccept(const QString& chosen) {
+    const QFileInfo info(chosen);
+    if (!info.isFile() ||
+        (replaceWithoutAsking_ && replaceWithoutAsking_(QFile::encodeName(chosen).toStdString()))) {
+        return true;
+    }
+    return QMessageBox::question(
+               QApplication::activeModalWidget(), QCoreApplication::applicationName(),
+               QStringLiteral("%1 already exists. Do you want to replace it?").arg(info.fileName()),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 // A name without an extension gets the default one only when no file has the name as typed,

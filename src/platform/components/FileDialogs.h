@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QPointer>
+#include <functional>
 
 // A modal file dialog that remembers the filter and name of its last confirmed use.
 class TFileDialog : public TComponent {
@@ -17,8 +18,11 @@ public:
 
 protected:
     TFileDialog(QWidget* parent, QFileDialog::AcceptMode mode);
+    // Whether the user may go on with the name chosen; false keeps the dialog open.
+    virtual bool MayAccept(const QString&) { return true; }
 
 private:
+    class Dialog;
     QString OpenedName(const QString& typed) const;
 
     QPointer<QWidget> parent_;
@@ -34,9 +38,21 @@ public:
     explicit TOpenDialog(QWidget* parent);
 };
 
+// Asks before replacing an existing file, unless `replaceWithoutAsking` says the file is the
+// one the text came from.
 class TSaveDialog : public TFileDialog {
 public:
     explicit TSaveDialog(QWidget* parent);
+    void
+    SetReplaceWithoutAsking(std::function<bool(const std::string& path)> replaceWithoutAsking) {
+        replaceWithoutAsking_ = std::move(replaceWithoutAsking);
+    }
+
+protected:
+    bool MayAccept(const QString& chosen) override;
+
+private:
+    std::function<bool(const std::string& path)> replaceWithoutAsking_;
 };
 
 // "Description|pattern|Description|pattern" as the dialog's name filters. A pattern "*.*"

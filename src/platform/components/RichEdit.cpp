@@ -59,6 +59,11 @@ void TRichEditLines::LoadFromFile(const std::string& path) {
             [&document](std::string_view text) { document.Append(text.data(), text.size()); });
     });
     editor_.ShowNewDocument(document);
+    loadedFile_ = FileIdentity::Of(path);
+}
+
+bool TRichEditLines::LoadedFrom(const std::string& path) const {
+    return loadedFile_.has_value() && FileIdentity::Of(path) == loadedFile_;
 }
 
 void TRichEditLines::SaveToFile(const std::string& path) {

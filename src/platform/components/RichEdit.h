@@ -3,9 +3,11 @@
 #include "Control.h"
 #include "scintilla/ScintillaEditor.h"
 #include "text/ByteSubstitution.h"
+#include "text/FileIdentity.h"
 
 #include <QPointer>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +25,12 @@ public:
     void LoadFromFile(const std::string& path);
     // Raises EFCreateError or EWriteError.
     void SaveToFile(const std::string& path);
+    // Whether the text was last loaded from the file at path, by whatever name.
+    bool LoadedFrom(const std::string& path) const;
 
 private:
     TRichEdit& editor_;
+    std::optional<FileIdentity> loadedFile_;
 };
 
 // The text control. Its text is bytes, every line break CR LF; they move in and out unchanged.
