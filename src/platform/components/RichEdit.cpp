@@ -209,11 +209,17 @@ bool TRichEdit::SubstituteInPlace(std::string_view text) {
     if (!table) {
         return false;
     }
-    if (!IsIdentity(*table)) {
-        Substitute(*table);
-        substitutions_.push_back(*table);
-        editor_->AddOwnHistoryStep(static_cast<int>(substitutions_.size() - 1));
+    if (IsIdentity(*table)) {
+        return true;
     }
+    substitutions_.push_back(*table);
+    try {
+        Substitute(*table);
+    } catch (...) {
+        substitutions_.pop_back();
+        throw;
+    }
+    editor_->AddOwnHistoryStep(static_cast<int>(substitutions_.size() - 1));
     return true;
 }
 
