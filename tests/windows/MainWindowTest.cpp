@@ -1,6 +1,8 @@
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
 #include "MainWindowFixture.h"
+#include "ModalAnswer.h"
+#include "Utf16Bytes.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -219,18 +221,24 @@ TEST_F(MainWindow, TypedAndPastedLineBreaksAreCrLf) {
     EXPECT_EQ(Text(), "ab\r\n\xc3\xa9x\r\ny\r\nz");
 }
 
-// Text shown one character per byte cannot hold a euro sign; its UTF-8 bytes go in instead of a
-// stand-in, and every other byte stays.
-TEST_F(MainWindow, NothingTypedOrPastedBecomesAStandIn) {
+// Text shown one character per byte cannot hold a euro sign: a typed one is refused, said so,
+// and every byte stays.
+TEST_F(MainWindow, ATypedCharacterTheTextCannotHoldIsRefused) {
     SetText("caf\xe9 ");
     Main().RichEdit1->Editor().SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    QString message;
+    AnswerNextModal<QMessageBox>([&message](QMessageBox& box) {
+        message = box.text();
+        box.accept();
+    });
     QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
                    QString::fromUtf8("\xe2\x82\xac"));
     QApplication::sendEvent(&EditorWidget(), &euro);
     QTest::keyClicks(&EditorWidget(), "x");
-    QApplication::clipboard()->setText(QString::fromUtf8("\xce\xa9\n\xc3\xa9"));
-    MenuItem("ActionPaste1").trigger();
-    EXPECT_EQ(Text(), "caf\xe9 \xe2\x82\xacx\xce\xa9\r\n\xc3\xa9");
+    EXPECT_EQ(Text(), "caf\xe9 x");
+    EXPECT_EQ(message.toStdString(), "This text is not UTF-8, so each of its characters is one "
+                                     "byte, and \xe2\x80\x9c\xe2\x82\xac\xe2\x80\x9d (U+20AC) "
+                                     "has none; nothing was inserted.");
 }
 
 TEST_F(MainWindow, ClipboardCommandsWorkOnTheSelection) {
@@ -353,6 +361,96 @@ TEST_F(Drops, SaveAsksBeforeReplacingAFileTheTextDidNotComeFrom) {
     const std::string fresh = dir_.filePath("new.txt").toStdString();
     EXPECT_EQ(SaveAnswering(fresh, QMessageBox::No), "");
     EXPECT_EQ(ReadFileBytes(fresh), "B");
+}
+
+// Every way in converts the characters and line breaks alike; what a text shown one character
+// per byte cannot hold is refused whole, never turned into stand-ins or UTF-8 bytes.
+TEST_F(Drops, EveryWayToPasteInsertsTheSameBytes) {
+    struct Case {
+        const char* name;
+        std::string text;
+        QString clipboard;
+        std::string inserted; // empty when refused
+    };
+    const Case cases[] = {
+        {"UTF-8", "x", QString::fromUtf8("a\xe2\x82\xac\xc3\xa9\nb"), "a\xe2\x82\xac\xc3\xa9\r\nb"},
+        {"one byte each", "\xe9", QString::fromUtf8("a\xc3\xa9\rb\xc3\xbf"), "a\xe9\r\nb\xff"},
+        {"beyond one byte", "\xe9", QString::fromUtf8("x\xe2\x82\xac\xc3\xa9"), ""},
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> paste;
+        bool says; // whether a refusal is said in a message
+    };
+    const Way ways[] = {
+        {"Ctrl+V", [this] { QTest::keyClick(&EditorWidget(), Qt::Key_V, Qt::ControlModifier); },
+         true},
+        {"Shift+Insert",
+         [this] { QTest::keyClick(&EditorWidget(), Qt::Key_Insert, Qt::ShiftModifier); }, true},
+        {"Ctrl+P", [this] { QTest::keyClick(&EditorWidget(), Qt::Key_P, Qt::ControlModifier); },
+         true},
+        {"menu", [this] { MenuItem("ActionPaste1").trigger(); }, true},
+        {"drop",
+         [this] {
+             QMimeData data;
+             data.setText(QApplication::clipboard()->text());
+             Drop(Viewport(), data);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        for (const Way& way : ways) {
+            Main().Window().activateWindow(); // the offscreen platform does not, after a message
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&Main().Window()));
+            SetText(c.text);
+            Main().RichEdit1->Editor().SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+            QApplication::clipboard()->setText(c.clipboard);
+            QString message;
+            const QPointer<QTimer> poll =
+                AnswerNextModal<QMessageBox>([&message](QMessageBox& box) {
+                    message = box.text();
+                    box.accept();
+                });
+            way.paste();
+            delete poll.get();
+            const std::string text = Text();
+            EXPECT_EQ(text.size(), c.text.size() + c.inserted.size()) << c.name << ", " << way.name;
+            EXPECT_NE(text.find(c.inserted), std::string::npos) << c.name << ", " << way.name;
+            EXPECT_EQ(!message.isEmpty(), c.inserted.empty() && way.says)
+                << c.name << ", " << way.name << ": " << message.toStdString();
+        }
+    }
+}
+
+// A byte order mark belongs to the file: it is never in the text, and Save writes it back. A
+// UTF-16 file is edited as its characters and saved as it came.
+TEST_F(Drops, MarkedFilesAreEditedAsTextAndSavedInTheirEncoding) {
+    struct Case {
+        const char* name;
+        std::string mark;
+        bool utf16;
+        bool bigEndian;
+    };
+    const Case cases[] = {
+        {"UTF-8", "\xEF\xBB\xBF", false, false},
+        {"UTF-16 LE", "\xFF\xFE", true, false},
+        {"UTF-16 BE", "\xFE\xFF", true, true},
+    };
+    const std::string text = "Gr\xC3\xBC\xC3\x9F \xE2\x82\xAC\r\nz\r\n";
+    const auto encoded = [](const Case& c, const std::string& utf8) {
+        return c.mark + (c.utf16 ? Utf16Bytes(utf8, c.bigEndian) : utf8);
+    };
+    for (const Case& c : cases) {
+        const std::string path = Write("marked.txt", encoded(c, text));
+        DropFile(path);
+        EXPECT_EQ(Text(), text) << c.name;
+        QTest::keyClick(&EditorWidget(), Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClicks(&EditorWidget(), "K");
+        Click("ToolButton_Rot13");
+        Click("ToolButton_Rot13");
+        SaveAnswering(path, QMessageBox::No);
+        EXPECT_EQ(ReadFileBytes(path), encoded(c, "K" + text)) << c.name;
+    }
 }
 
 TEST_F(Drops, TextIsInsertedAndWebLinksDoNothing) {

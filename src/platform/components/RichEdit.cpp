@@ -3,6 +3,7 @@
 #include "Guarded.h"
 #include "LongWork.h"
 #include "Menus.h"
+#include "errors/Exceptions.h"
 #include "scintilla/ScintillaDocument.h"
 #include "scintilla/ScintillaEditor.h"
 #include "text/PlainTextFile.h"
@@ -38,6 +39,16 @@ QString FileLabel(const char* doing, const std::string& path) {
     return QStringLiteral("%1 %2\u2026").arg(QLatin1String(doing), QFile::decodeName(path.c_str()));
 }
 
+// UTF-16 holds only characters; bytes that are not UTF-8 are none.
+void RequireUtf8(const std::string& path, std::string_view text, WorkProgress& progress) {
+    Utf8Checker checker;
+    ForEachPiece(text, progress, [&checker](std::string_view piece) { checker.Feed(piece); });
+    if (!checker.Valid()) {
+        throw EWriteError(path, "the file is UTF-16, which holds characters only, and the text "
+                                "has bytes that are not UTF-8 characters");
+    }
+}
+
 const QString kTextLabel = QStringLiteral("Working on the text\u2026");
 } // namespace
 
@@ -60,6 +71,7 @@ void TRichEditLines::LoadFromFile(const std::string& path) {
     });
     editor_.ShowNewDocument(document);
     loadedFile_ = FileIdentity::Of(path);
+    encoding_ = reader.Encoding();
 }
 
 bool TRichEditLines::LoadedFrom(const std::string& path) const {
@@ -68,9 +80,15 @@ bool TRichEditLines::LoadedFrom(const std::string& path) const {
 
 void TRichEditLines::SaveToFile(const std::string& path) {
     const std::string_view text = editor_.Text();
-    LongWork::Run(FileLabel("Saving", path), [&path, text](WorkProgress& progress) {
-        progress.SetTotal(text.size());
-        SavePlainTextFile(path, text, [&progress](std::size_t n) { progress.Advance(n); });
+    const FileEncoding encoding = encoding_;
+    LongWork::Run(FileLabel("Saving", path), [&path, text, encoding](WorkProgress& progress) {
+        const bool checkFirst = IsUtf16(encoding);
+        progress.SetTotal(checkFirst ? 2 * text.size() : text.size());
+        if (checkFirst) {
+            RequireUtf8(path, text, progress);
+        }
+        SavePlainTextFile(path, text, encoding,
+                          [&progress](std::size_t n) { progress.Advance(n); });
     });
 }
 
@@ -96,6 +114,7 @@ TRichEdit::TRichEdit(QWidget* parent)
         });
         return done;
     });
+    editor_->SetRunUserCommand([](const std::function<void()>& command) { Guarded(command); });
     editor_->SetWaitForWrapping([this] {
         bool wrapped = false;
         Guarded([this, &wrapped] {

@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "scintilla/ScintillaEditor.h"
 #include "text/ByteSubstitution.h"
+#include "text/FileEncoding.h"
 #include "text/FileIdentity.h"
 
 #include <QPointer>
@@ -15,7 +16,9 @@
 class TRichEdit;
 class ScintillaDocumentBuilder;
 
-// The editor's text as lines of a plain text file.
+// The editor's text as lines of a plain text file. The file's encoding is kept from the last
+// file loaded and used again on saving: a byte order mark stays outside the text, and a UTF-16
+// file's text is edited as UTF-8.
 class TRichEditLines {
 public:
     explicit TRichEditLines(TRichEdit& editor)
@@ -23,7 +26,8 @@ public:
 
     // Raises EFOpenError; the text is unchanged then.
     void LoadFromFile(const std::string& path);
-    // Raises EFCreateError or EWriteError.
+    // Raises EFCreateError or EWriteError, the file untouched when the text cannot be written in
+    // its encoding.
     void SaveToFile(const std::string& path);
     // Whether the text was last loaded from the file at path, by whatever name.
     bool LoadedFrom(const std::string& path) const;
@@ -31,6 +35,7 @@ public:
 private:
     TRichEdit& editor_;
     std::optional<FileIdentity> loadedFile_;
+    FileEncoding encoding_ = FileEncoding::Bytes;
 };
 
 // The text control. Its text is bytes, every line break CR LF; they move in and out unchanged.

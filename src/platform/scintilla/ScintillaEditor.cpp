@@ -1,11 +1,13 @@
 #include "ScintillaEditor.h"
 
 #include "EditorAccessible.h"
+#include "errors/Exceptions.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <algorithm>
@@ -55,7 +57,13 @@ void ScintillaEditor::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (!event->text().isEmpty() && InsertBeyondOneByte(event->text())) {
+    if (event->matches(QKeySequence::Paste)) {
+        RunUserCommand([this] { paste(); });
+        event->accept();
+        return;
+    }
+    if (!CanHold(event->text())) {
+        RunUserCommand([this, event] { RequireHoldable(event->text()); });
         event->accept();
         return;
     }
@@ -64,11 +72,23 @@ void ScintillaEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 void ScintillaEditor::mousePressEvent(QMouseEvent* event) {
-    if (CaughtUpWithWrapping(nullptr)) {
+    const QClipboard& clipboard = *QApplication::clipboard();
+    const bool pastesSelection =
+        event->button() == Qt::MiddleButton && clipboard.supportsSelection();
+    if (pastesSelection && !CanHold(clipboard.text(QClipboard::Selection))) {
+        RunUserCommand(
+            [this, &clipboard] { RequireHoldable(clipboard.text(QClipboard::Selection)); });
+        event->accept();
+    } else if (CaughtUpWithWrapping(nullptr)) {
         QsciScintilla::mousePressEvent(event);
     } else {
         event->accept();
     }
+}
+
+// A drag the text cannot hold is shown as refused while it is over the control.
+bool ScintillaEditor::canInsertFromMimeData(const QMimeData* source) const {
+    return QsciScintilla::canInsertFromMimeData(source) && CanHold(source->text());
 }
 
 namespace {
@@ -132,9 +152,18 @@ QPoint ScintillaEditor::CaretPoint() const {
                              SendScintilla(SCI_TEXTHEIGHT, static_cast<unsigned long>(line)))};
 }
 
+// Scintilla's own paste, behind every paste key, the middle click and a drop alike, converts
+// the characters to the document's bytes and the line breaks to the document's.
 void ScintillaEditor::paste() {
-    if (!InsertBeyondOneByte(QApplication::clipboard()->text())) {
-        QsciScintilla::paste();
+    RequireHoldable(QApplication::clipboard()->text());
+    QsciScintilla::paste();
+}
+
+void ScintillaEditor::RunUserCommand(const std::function<void()>& command) {
+    if (runUserCommand_) {
+        runUserCommand_(command);
+    } else {
+        command();
     }
 }
 
@@ -194,17 +223,22 @@ void ScintillaEditor::RaiseOnMemoryFailure() {
     }
 }
 
-bool ScintillaEditor::InsertBeyondOneByte(const QString& text) {
-    const bool fitsOneByte =
-        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
-    if (isUtf8() || isReadOnly() || fitsOneByte) {
-        return false;
+bool ScintillaEditor::CanHold(const QString& text) const {
+    return isUtf8() ||
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+void ScintillaEditor::RequireHoldable(const QString& text) const {
+    const auto beyond =
+        std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
+    if (isUtf8() || beyond == text.end()) {
+        return;
     }
-    // Line breaks as the document keeps them, like Scintilla's own paste.
-    QString normalised = text;
-    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-    normalised.replace('\n', QStringLiteral("\r\n"));
-    const QByteArray bytes = normalised.toUtf8();
-    SendScintilla(SCI_REPLACESEL, bytes.constData());
-    return true;
+    const char32_t c = QStringView(beyond, text.end()).toUcs4().front();
+    throw Exception(
+        QStringLiteral("This text is not UTF-8, so each of its characters is one byte, and "
+                       "\u201c%1\u201d (U+%2) has none; nothing was inserted.")
+            .arg(QString::fromUcs4(&c, 1),
+                 QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, '0'))
+            .toStdString());
 }

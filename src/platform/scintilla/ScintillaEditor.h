@@ -10,13 +10,19 @@
 
 // The Scintilla control as the editor needs it: the window's own context menu in place of
 // Scintilla's, from the mouse, the Menu key or Shift+F10, the selection shown only while the
-// control has the focus, and nothing typed or pasted into text shown one character per byte turned
-// into a stand-in character.
+// control has the focus, and one way in for pasted, dropped and middle-clicked text. Text shown
+// one character per byte holds the characters up to U+00FF as their bytes; text with any other
+// is refused whole, typed or pasted, with a message, never turned into stand-in characters.
 class ScintillaEditor : public QsciScintilla {
 public:
     explicit ScintillaEditor(QWidget* parent);
     void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
+    // Raises Exception when the text cannot hold what is on the clipboard.
     void paste() override;
+    // What the user asks for by a key or a click runs through `run`, which reports its errors.
+    void SetRunUserCommand(std::function<void(const std::function<void()>& command)> run) {
+        runUserCommand_ = std::move(run);
+    }
     // Scintilla keeps its text as it was when memory runs out during an edit and only notes it
     // in its status; this raises std::bad_alloc for such a note, clearing it.
     void RaiseOnMemoryFailure();
@@ -46,6 +52,7 @@ public:
     void redo() override;
 
 protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -54,9 +61,10 @@ protected:
 
 private:
     QPoint CaretPoint() const;
-    // Inserts text the one-byte-per-character mode cannot hold as its UTF-8 bytes; returns
-    // false for text it can hold, which Scintilla inserts itself.
-    bool InsertBeyondOneByte(const QString& text);
+    bool CanHold(const QString& text) const;
+    // Raises Exception, saying why, when the text cannot hold these characters.
+    void RequireHoldable(const QString& text) const;
+    void RunUserCommand(const std::function<void()>& command);
 
     bool CaughtUpWithWrapping(const QKeyEvent* key);
     void NoteOwnHistoryStep(int type, int token);
@@ -70,6 +78,7 @@ private:
     QPointer<QMenu> contextMenu_;
     IdleWrapping idleWrapping_;
     std::function<bool()> waitForWrapping_;
+    std::function<void(const std::function<void()>& command)> runUserCommand_;
     std::function<bool(int token, bool undo)> performOwnStep_;
     // Reached by Scintilla's undo or redo, carried out once that is over.
     std::optional<OwnStep> ownStep_;

@@ -2,13 +2,16 @@
 
 #include "LineBreakNormalizer.h"
 #include "SystemError.h"
+#include "Utf16.h"
 #include "Utf8.h"
 #include "errors/Exceptions.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
@@ -71,6 +74,55 @@ std::size_t PhysicalMemory() {
 }
 #endif
 
+// The text a file's blocks hold: without its byte order mark, and UTF-8 where the file is UTF-16.
+class TextDecoder {
+public:
+    TextDecoder(FileEncoding encoding, const std::string& path)
+        : path_(path)
+        , markLeft_(ByteOrderMark(encoding).size()) {
+        if (IsUtf16(encoding)) {
+            utf16_.emplace(encoding == FileEncoding::Utf16LittleEndian ? ByteOrder::LittleEndian
+                                                                       : ByteOrder::BigEndian);
+        }
+    }
+
+    // Valid until the next block. Raises EReadError.
+    std::string_view Decode(std::string_view block) {
+        const std::size_t mark = std::min(markLeft_, block.size());
+        markLeft_ -= mark;
+        block.remove_prefix(mark);
+        if (!utf16_) {
+            return block;
+        }
+        decoded_.clear();
+        utf16_->Append(block, decoded_);
+        RaiseOnFault();
+        return decoded_;
+    }
+
+    // Raises EReadError when the file ends inside a character.
+    void End() {
+        if (utf16_) {
+            utf16_->End();
+            RaiseOnFault();
+        }
+    }
+
+private:
+    void RaiseOnFault() const {
+        if (!utf16_->Fault().empty()) {
+            throw EReadError(path_, "it is marked as UTF-16 but holds " +
+                                        std::string(utf16_->Fault()) +
+                                        ", so it is not UTF-16 text");
+        }
+    }
+
+    const std::string& path_;
+    std::size_t markLeft_;
+    std::optional<Utf16Decoder> utf16_;
+    std::string decoded_;
+};
+
 } // namespace
 
 PlainTextReader::PlainTextReader(const std::string& path)
@@ -80,18 +132,20 @@ PlainTextReader::PlainTextReader(const std::string& path, std::size_t limit)
     : path_(path)
     , limit_(limit) {
     OpenRegularFile(file_, path);
+    const QByteArray start = file_.peek(4);
+    encoding_ = EncodingMarkedBy({start.constData(), static_cast<std::size_t>(start.size())});
 }
 
 PlainTextReader::TextShape PlainTextReader::Measure() {
     std::size_t size = 0;
     LineBreakNormalizer normalizer;
     Utf8Checker utf8;
-    ReadBlocks([&](const char* block, std::size_t n) {
-        size += normalizer.Measure(block, n);
+    ReadText([&](std::string_view text) {
+        size += normalizer.Measure(text.data(), text.size());
         if (size > limit_) {
             throw EReadError(path_, "larger than this machine's memory");
         }
-        utf8.Feed({block, n});
+        utf8.Feed(text);
     });
     measured_ = size;
     return {size, utf8.Valid()};
@@ -101,9 +155,9 @@ void PlainTextReader::ReadAll(const std::function<void(std::string_view text)>& 
     std::string text;
     LineBreakNormalizer normalizer;
     std::size_t size = 0;
-    ReadBlocks([&](const char* block, std::size_t n) {
+    ReadText([&](std::string_view decoded) {
         text.clear();
-        normalizer.Append(block, n, text);
+        normalizer.Append(decoded.data(), decoded.size(), text);
         size += text.size();
         if (size > measured_) {
             throw EReadError(path_, "the file changed while it was read");
@@ -113,6 +167,12 @@ void PlainTextReader::ReadAll(const std::function<void(std::string_view text)>& 
     if (size != measured_) {
         throw EReadError(path_, "the file changed while it was read");
     }
+}
+
+void PlainTextReader::ReadText(const std::function<void(std::string_view text)>& consume) {
+    TextDecoder decoder(encoding_, path_);
+    ReadBlocks([&](const char* block, std::size_t n) { consume(decoder.Decode({block, n})); });
+    decoder.End();
 }
 
 void PlainTextReader::ReadBlocks(

@@ -2,6 +2,7 @@
 
 #include "SystemError.h"
 #include "TextPieces.h"
+#include "Utf16.h"
 #include "errors/Exceptions.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <system_error>
 #if defined(Q_OS_UNIX)
@@ -30,19 +32,55 @@ bool IsReadOnly(const QFileInfo& info) {
     return !info.isWritable() || (info.permissions() & anyWrite) == 0;
 }
 
-// Hands the text on in pieces, telling the progress after each, until `write` fails.
-bool WriteInPieces(std::string_view text, const SaveProgress& progress,
-                   const std::function<bool(std::string_view piece)>& write) {
-    return ForEachTextPiece(text, [&progress, &write](std::string_view piece) {
-        if (!write(piece)) {
+// The text as the file's bytes, handed on in pieces until `write` fails, the progress told
+// after each piece of the text.
+class FileContent {
+public:
+    FileContent(std::string_view text, FileEncoding encoding, const SaveProgress& progress)
+        : text_(text)
+        , encoding_(encoding)
+        , progress_(progress) {}
+
+    bool WriteInPieces(const std::function<bool(std::string_view piece)>& write) const {
+        if (!write(ByteOrderMark(encoding_))) {
             return false;
         }
-        if (progress) {
-            progress(piece.size());
+        std::optional<Utf16Encoder> utf16;
+        if (IsUtf16(encoding_)) {
+            utf16.emplace(encoding_ == FileEncoding::Utf16LittleEndian ? ByteOrder::LittleEndian
+                                                                       : ByteOrder::BigEndian);
+        }
+        std::string encoded;
+        return ForEachTextPiece(text_, [&](std::string_view piece) {
+            if (!(utf16 ? WriteEncoded(piece, *utf16, encoded, write) : write(piece))) {
+                return false;
+            }
+            if (progress_) {
+                progress_(piece.size());
+            }
+            return true;
+        });
+    }
+
+private:
+    // A megabyte at a time, so the encoded copy stays small.
+    static bool WriteEncoded(std::string_view piece, Utf16Encoder& encoder, std::string& encoded,
+                             const std::function<bool(std::string_view piece)>& write) {
+        constexpr std::size_t kChunk = 1 << 20;
+        for (std::size_t at = 0; at < piece.size(); at += kChunk) {
+            encoded.clear();
+            encoder.Append(piece.substr(at, kChunk), encoded);
+            if (!write(encoded)) {
+                return false;
+            }
         }
         return true;
-    });
-}
+    }
+
+    std::string_view text_;
+    FileEncoding encoding_;
+    const SaveProgress& progress_;
+};
 
 #if defined(Q_OS_UNIX)
 
@@ -77,12 +115,14 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes the open file hold exactly these bytes.
-bool Overwrite(int fd, std::string_view bytes, const SaveProgress& progress) {
-    return ::lseek(fd, 0, SEEK_SET) == 0 &&
-           WriteInPieces(bytes, progress,
-                         [fd](std::string_view piece) { return WriteAll(fd, piece); }) &&
-           ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+// Makes the open file hold exactly this content.
+bool Overwrite(int fd, const FileContent& content) {
+    if (::lseek(fd, 0, SEEK_SET) != 0 ||
+        !content.WriteInPieces([fd](std::string_view piece) { return WriteAll(fd, piece); })) {
+        return false;
+    }
+    const off_t end = ::lseek(fd, 0, SEEK_CUR);
+    return end >= 0 && ::ftruncate(fd, end) == 0 && ::fsync(fd) == 0;
 }
 
 // The file a name leads to, through any symbolic links.
@@ -166,7 +206,7 @@ private:
     QTemporaryFile copy_;
 };
 
-void WriteInPlace(const std::string& path, std::string_view text, const SaveProgress& progress) {
+void WriteInPlace(const std::string& path, const FileContent& content) {
     const FileDescriptor file(::open(path.c_str(), O_RDWR | O_CLOEXEC));
     if (file.get() < 0) {
         throw EFCreateError(path, LastSystemError());
@@ -174,12 +214,15 @@ void WriteInPlace(const std::string& path, std::string_view text, const SaveProg
     OldContentCopy old(file.get(), path);
     bool written = false;
     try {
-        written = Overwrite(file.get(), text, progress);
+        written = Overwrite(file.get(), content);
     } catch (const EAbort&) {
         if (const auto kept = old.Restore(file.get())) {
             throw EWriteError(path, "cancelled; " + *kept);
         }
         throw;
+    } catch (const std::bad_alloc&) {
+        throw EWriteError(path, "out of memory; " +
+                                    old.Restore(file.get()).value_or("the old content is back"));
     }
     if (!written) {
         const std::string reason = LastSystemError();
@@ -208,7 +251,7 @@ void SyncBeforeCommit(const std::string& path, QSaveFile& file, const SaveProgre
 
 // Returns false, leaving everything as it was, when `keep` cannot give the new file what the
 // old one had. A new file left unfinished, also by a progress that raises, is removed.
-bool ReplaceWithNewFile(const std::string& path, std::string_view text,
+bool ReplaceWithNewFile(const std::string& path, const FileContent& content,
                         const SaveProgress& progress,
                         const std::function<bool(QSaveFile& file)>& keep) {
     QSaveFile file(QFile::decodeName(path.c_str()));
@@ -219,7 +262,7 @@ bool ReplaceWithNewFile(const std::string& path, std::string_view text,
         file.cancelWriting();
         return false;
     }
-    const bool written = WriteInPieces(text, progress, [&file](std::string_view piece) {
+    const bool written = content.WriteInPieces([&file](std::string_view piece) {
         const auto size = static_cast<qint64>(piece.size());
         return file.write(piece.data(), size) == size;
     });
@@ -235,8 +278,9 @@ bool ReplaceWithNewFile(const std::string& path, std::string_view text,
 
 } // namespace
 
-void SavePlainTextFile(const std::string& path, std::string_view text,
+void SavePlainTextFile(const std::string& path, std::string_view text, FileEncoding encoding,
                        const SaveProgress& progress) {
+    const FileContent content(text, encoding, progress);
     const QFileInfo info(QFile::decodeName(path.c_str()));
     if (info.exists() && IsReadOnly(info)) {
         throw EFCreateError(path, std::make_error_code(std::errc::permission_denied).message());
@@ -245,17 +289,17 @@ void SavePlainTextFile(const std::string& path, std::string_view text,
     const std::string target = Target(path);
     struct stat status {};
     if (::stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        ReplaceWithNewFile(path, text, progress, {});
+        ReplaceWithNewFile(path, content, progress, {});
         return;
     }
     const auto keepOwner = [&status](QSaveFile& file) {
         return ::fchown(file.handle(), status.st_uid, status.st_gid) == 0;
     };
     if (NeedsWritingInPlace(target, status) ||
-        !ReplaceWithNewFile(target, text, progress, keepOwner)) {
-        WriteInPlace(target, text, progress);
+        !ReplaceWithNewFile(target, content, progress, keepOwner)) {
+        WriteInPlace(target, content);
     }
 #else
-    ReplaceWithNewFile(path, text, progress, {});
+    ReplaceWithNewFile(path, content, progress, {});
 #endif
 }

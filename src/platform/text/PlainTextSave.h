@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileEncoding.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -9,9 +11,9 @@
 // save, which then leaves the old file as it was.
 using SaveProgress = std::function<void(std::size_t written)>;
 
-// Writes the text as the file's whole content, writing through a symbolic link and keeping the
-// file's permissions, owner and group, and its other names (hard links). Path is the name's
-// exact bytes.
+// Writes the text, in the given encoding, as the file's whole content, writing through a symbolic
+// link and keeping the file's permissions, owner and group, and its other names (hard links). Path
+// is the name's exact bytes.
 //
 // Usually the text goes to a new file beside the old one, which takes its place only once every
 // byte is written. Where a new file could not be what the old one was (the file has other
@@ -21,6 +23,7 @@ using SaveProgress = std::function<void(std::size_t written)>;
 //
 // Raises EFCreateError when the file cannot be written at all (a file without any write
 // permission bit counts as such), EWriteError when writing fails; the old content is then
-// intact.
+// intact. The text must be UTF-8 for a UTF-16 file.
 void SavePlainTextFile(const std::string& path, std::string_view text,
+                       FileEncoding encoding = FileEncoding::Bytes,
                        const SaveProgress& progress = {});

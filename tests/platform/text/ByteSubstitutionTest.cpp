@@ -19,7 +19,9 @@ TEST(ByteSubstitution, FoundOnlyWhereTheTextKeepsItsShape) {
         bool found;
     } cases[] = {
         {"ROT13 with line breaks and UTF-8", "Hello,\r\nw\xc3\xb6rld 42\r\n",
-         "Uryyb,\r\nj\xc3\xb6" "eyq 42\r\n", true},
+         "Uryyb,\r\nj\xc3\xb6"
+         "eyq 42\r\n",
+         true},
         {"ROT13 with the digits", "ab 0189", "no 5634", true},
         {"ROT47 with a NUL", std::string("a!~\0z", 5), std::string("2PO\0K", 5), true},
         {"one byte per character", "caf\xe9\r\n", "pns\xe9\r\n", true},

@@ -1,6 +1,7 @@
 #include "text/PlainTextFile.h"
 
 #include "FileBytes.h"
+#include "Utf16Bytes.h"
 #include "errors/Exceptions.h"
 #include "text/PlainTextSave.h"
 
@@ -92,6 +93,75 @@ TEST_F(PlainTextFile, OpenAndSaveAgainKeepsEveryByteButLineBreaks) {
         SavePlainTextFile(Path("out.txt"), text);
         EXPECT_EQ(ReadFileBytes(Path("out.txt")), c.text) << c.name;
         EXPECT_EQ(LoadPlainTextFile(Path("out.txt")), c.text) << c.name << ": not stable";
+    }
+}
+
+TEST_F(PlainTextFile, AMarkedFileGivesItsTextAndIsWrittenBackAsItWas) {
+    struct Case {
+        const char* name;
+        std::string file;
+        FileEncoding encoding;
+        std::string text;
+    };
+    const std::string text = "H\xC3\xA9llo \xE2\x82\xAC\r\n\xF0\x9D\x84\x9E x\r\n";
+    const Case cases[] = {
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + text, FileEncoding::Utf8WithMark, text},
+        {"UTF-16 LE", "\xFF\xFE" + Utf16Bytes(text, false), FileEncoding::Utf16LittleEndian, text},
+        {"UTF-16 BE", "\xFE\xFF" + Utf16Bytes(text, true), FileEncoding::Utf16BigEndian, text},
+        {"only a mark", "\xFF\xFE", FileEncoding::Utf16LittleEndian, ""},
+        {"not a mark", "\xFF\xFD", FileEncoding::Bytes, "\xFF\xFD"},
+    };
+    for (const Case& c : cases) {
+        WriteFileBytes(Path("in.txt"), c.file);
+        PlainTextReader reader(Path("in.txt"));
+        EXPECT_EQ(reader.Encoding(), c.encoding) << c.name;
+        const PlainTextReader::TextShape shape = reader.Measure();
+        std::string loaded;
+        reader.ReadAll([&loaded](std::string_view block) { loaded += block; });
+        EXPECT_EQ(loaded, c.text) << c.name;
+        EXPECT_EQ(shape.size, c.text.size()) << c.name;
+        SavePlainTextFile(Path("out.txt"), loaded, c.encoding);
+        EXPECT_EQ(ReadFileBytes(Path("out.txt")), c.file) << c.name;
+    }
+}
+
+// Line breaks become CR LF in UTF-16 as in bytes, also where a block ends between a CR and its
+// LF or inside a surrogate pair.
+TEST_F(PlainTextFile, AUtf16FileIsReadWholeAcrossBlocks) {
+    const std::string line = "\xF0\x9D\x84\x9E line\r";
+    std::string text;
+    while (text.size() < (3u << 20)) {
+        text += line + (text.size() % 3 == 0 ? "\n" : "");
+    }
+    WriteFileBytes(Path("big.txt"), "\xFE\xFF" + Utf16Bytes(text, true));
+    std::string expected;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        expected += text[at];
+        if (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] != '\n')) {
+            expected += '\n';
+        }
+    }
+    EXPECT_EQ(LoadPlainTextFile(Path("big.txt")), expected);
+}
+
+TEST_F(PlainTextFile, AFileMarkedAsUtf16ThatIsNotIsRefused) {
+    struct Case {
+        std::string file;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"\xFF\xFE"
+         "a",
+         "an odd number of bytes"},
+        {"\xFF\xFE" + std::string(1 << 20, 'a') + "\x3D\xD8", "a lone surrogate"},
+        {std::string("\xFE\xFF\xDC\x00", 4), "a lone surrogate"},
+    };
+    for (const Case& c : cases) {
+        WriteFileBytes(Path("bad.txt"), c.file);
+        ExpectError<EReadError>([&] { LoadPlainTextFile(Path("bad.txt")); },
+                                "Cannot read file " + Path("bad.txt") +
+                                    ": it is marked as UTF-16 but holds " + c.fault +
+                                    ", so it is not UTF-16 text");
     }
 }
 
@@ -338,7 +408,8 @@ TEST_F(PlainTextFile, SaveStoppedPartWayLeavesTheOldFileAsItWas) {
             written += n;
             throw EAbort();
         };
-        EXPECT_THROW(SavePlainTextFile(Path("doc.txt"), text, stopAfterAPiece), EAbort);
+        EXPECT_THROW(SavePlainTextFile(Path("doc.txt"), text, FileEncoding::Bytes, stopAfterAPiece),
+                     EAbort);
         EXPECT_GT(written, 0u);
         EXPECT_LT(written, text.size());
         EXPECT_EQ(ReadFileBytes(Path("doc.txt")), "the old content");
