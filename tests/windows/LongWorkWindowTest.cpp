@@ -4,11 +4,17 @@
 #include "components/LongWork.h"
 
 #include <QDir>
+#include <QDropEvent>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -52,6 +58,28 @@ private:
     int shown_ = 0;
 };
 
+// Gives input, as the user would, once the next progress dialog is up.
+class DuringNextDialog : public QObject {
+public:
+    explicit DuringNextDialog(std::function<void()> input)
+        : input_(std::move(input)) {
+        qApp->installEventFilter(this);
+    }
+    ~DuringNextDialog() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (input_ && qobject_cast<QProgressDialog*>(watched) != nullptr &&
+            event->type() == QEvent::Show) {
+            QTimer::singleShot(0, this, std::exchange(input_, {}));
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> input_;
+};
+
 // Every command's work counts as long at once, so the dialog comes up whatever the size.
 class LongWorkWindow : public MainWindowFixture {
 protected:
@@ -79,6 +107,23 @@ protected:
     void Open(const std::string& path) {
         ConfirmNextFileDialog(path);
         Click("ToolButton_Open");
+    }
+    // A load that starts without a file dialog, which would take the focus first.
+    void Drop(const std::string& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        QWidget& target = *Main().RichEdit1->Editor().viewport();
+        const QPoint at = target.rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &drop);
+    }
+    // The offscreen platform takes the activation from the window when the dialog shows, even
+    // one that takes no focus; a real one leaves it, and the window's shortcuts go on working.
+    void TypeAhead() {
+        Main().Window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Main().Window()));
     }
     void Save(const std::string& path) {
         ConfirmNextFileDialog(path);
@@ -160,6 +205,51 @@ TEST_F(LongWorkWindow, WorkNotCancelledEndsAsWithoutTheDialog) {
     EXPECT_TRUE(ReadFileBytes(PathOf("copy.txt")) == text);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Held input waits for the event loop after the command that held it.
+bool WaitUntil(const std::function<bool()>& done) {
+    return QTest::qWaitFor(done, 60000);
+}
+
+// A command given during a load acts on the loaded text; keys typed meanwhile go into that text
+// after it, where the caret then is.
+TEST_F(LongWorkWindow, CommandsAndKeysGivenDuringALoadFollowItInOrder) {
+    const std::string path = PathOf("big.txt");
+    const std::string text = BigText();
+    WriteFileBytes(path, text);
+    SetText("earlier");
+    DuringNextDialog input([this] {
+        TypeAhead();
+        QTest::keyClick(&EditorWidget(), Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClicks(&EditorWidget(), "ab");
+    });
+    Drop(path);
+    ASSERT_TRUE(WaitUntil([this] { return EditorText().starts_with("ab"); }));
+    EXPECT_FALSE(EditorText().substr(2) == text) << "not rotated";
+    Click("ToolButton_Rot13");
+    EXPECT_TRUE(EditorText() == "no" + text) << "the rotation was not the one asked for";
+}
+
+// Escape cancels as the dialog's Cancel does; what was given meanwhile is dropped, and the
+// status bar says so.
+TEST_F(LongWorkWindow, CancelDropsWhatWasGivenMeanwhile) {
+    const std::string path = PathOf("big.txt");
+    WriteFileBytes(path, BigText());
+    SetText("earlier");
+    DuringNextDialog input([this] {
+        TypeAhead();
+        QTest::keyClick(&EditorWidget(), Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClicks(&EditorWidget(), "ab");
+        QTest::keyClick(&EditorWidget(), Qt::Key_Escape);
+    });
+    Drop(path);
+    QTest::qWait(100);
+    EXPECT_EQ(EditorText(), "earlier");
+    EXPECT_EQ(Main().Window().findChild<QStatusBar*>()->currentMessage(),
+              "Cancelled, with what was asked for meanwhile.");
+    QTest::keyClicks(&EditorWidget(), "c");
+    EXPECT_EQ(EditorText(), "cearlier") << "typing goes on at once";
 }
 
 TEST_F(LongWorkWindow, ShortWorkShowsNoSignOfLife) {

@@ -53,6 +53,12 @@ bool LongWork::StepRunning() {
     return stepRunning;
 }
 
+void LongWork::CancelCurrent() {
+    if (stepRunning && innermost != nullptr) {
+        innermost->progress_.Cancel();
+    }
+}
+
 void LongWork::Run(const QString& label, const std::function<void(WorkProgress&)>& step) {
     if (innermost != nullptr) {
         innermost->RunStep(label, step);
@@ -102,8 +108,8 @@ void LongWork::RunStep(const QString& label, const std::function<void(WorkProgre
     }
 }
 
-// The window is painted meanwhile. Until the modal dialog is up, the user's input waits, so
-// that nothing else starts; the tick keeps the signs of life and the bar going.
+// The window is painted meanwhile. Until the dialog is up, the user's input waits where the
+// system keeps it; the tick keeps the signs of life and the bar going.
 void LongWork::WaitUntil(const QString& label, const std::function<bool()>& done) {
     stepRunning = true;
     QTimer tick;
@@ -128,7 +134,8 @@ void LongWork::ShowSignsOfLife(const QString& label) {
         // before that window can go.
         dialog_ = std::make_unique<QProgressDialog>(QApplication::activeWindow());
         dialog_->setWindowTitle(QCoreApplication::applicationName());
-        dialog_->setWindowModality(Qt::WindowModal);
+        dialog_->setAttribute(Qt::WA_ShowWithoutActivating);
+        dialog_->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
         dialog_->setAutoReset(false);
         dialog_->setAutoClose(false);
         QObject::connect(dialog_.get(), &QProgressDialog::canceled, [this] { progress_.Cancel(); });

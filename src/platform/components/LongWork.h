@@ -34,8 +34,9 @@ struct LongWorkTiming {
 };
 
 // One command's long work. Its steps run on a worker thread while the window goes on being
-// painted; from half a second a busy cursor shows, from a second a progress dialog, modal so
-// that nothing else starts meanwhile, with Cancel. Work shorter than that shows nothing.
+// painted; from half a second a busy cursor shows, from a second a progress dialog with Cancel.
+// The dialog leaves the keyboard with the window, so that what the user types meanwhile is held
+// for later (see TypeAhead). Work shorter than that shows nothing.
 //
 // Every command runs within one (the handlers' guard makes it), so all its steps share one
 // clock and one dialog; a step outside any command makes one of its own.
@@ -57,6 +58,10 @@ public:
 
     // Whether a step is under way; while it is, the handlers' guard starts nothing else.
     static bool StepRunning();
+    // What the dialog's Cancel does, for the step under way.
+    static void CancelCurrent();
+    // Whether the user cancelled this work.
+    bool Cancelled() const { return progress_.Cancelled(); }
 
     static LongWorkTiming Timing();
     static void SetTiming(const LongWorkTiming& timing);

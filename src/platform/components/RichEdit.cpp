@@ -107,22 +107,14 @@ TRichEdit::TRichEdit(QWidget* parent)
     editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1ul);
     editor_->SetPerformOwnHistoryStep([this](int token, bool undo) {
         const ByteTable& table = substitutions_.at(static_cast<std::size_t>(token));
-        bool done = false;
-        Guarded([this, &table, undo, &done] {
-            Substitute(undo ? Inverse(table) : table);
-            done = true;
-        });
-        return done;
+        return GuardedNow([this, &table, undo] { Substitute(undo ? Inverse(table) : table); });
     });
     editor_->SetRunUserCommand([](const std::function<void()>& command) { Guarded(command); });
     editor_->SetWaitForWrapping([this] {
-        bool wrapped = false;
-        Guarded([this, &wrapped] {
+        return GuardedNow([this] {
             LongWork::WaitFor(QStringLiteral("Wrapping lines\u2026"),
                               [this] { return !editor_->WrappingPending(); });
-            wrapped = true;
         });
-        return wrapped;
     });
 }
 

@@ -53,8 +53,11 @@ private:
                 files.paths.push_back(LocalPathBytes(url));
             }
         }
-        TMessage message{WM_DROPFILES, &files};
-        Guarded([&] { form_.Dispatch(message); });
+        Guarded([this, files] {
+            TDropFiles dropped = files;
+            TMessage message{WM_DROPFILES, &dropped};
+            form_.Dispatch(message);
+        });
     }
 
     TForm& form_;

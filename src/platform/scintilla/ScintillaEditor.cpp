@@ -63,7 +63,7 @@ void ScintillaEditor::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (!CanHold(event->text())) {
-        RunUserCommand([this, event] { RequireHoldable(event->text()); });
+        RunUserCommand([this, text = event->text()] { RequireHoldable(text); });
         event->accept();
         return;
     }
