@@ -119,10 +119,14 @@ QStringList NameFiltersFromFilter(const std::string& filter) {
     }
     QStringList filters;
     for (qsizetype i = 0; i < parts.size(); i += 2) {
+        const QString& name = parts[i];
         QString pattern = parts[i + 1];
         pattern.replace(QStringLiteral("*.*"), QStringLiteral("*"));
         pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')');
+        // Qt takes the patterns from a name that ends in them, and would show them twice.
+        const bool named =
+            pattern == parts[i + 1] && name.endsWith(QLatin1Char('(') + pattern + QLatin1Char(')'));
+        filters << (named ? name : name + QStringLiteral(" (") + pattern + QLatin1Char(')'));
     }
     return filters;
 }
