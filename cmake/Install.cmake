@@ -42,4 +42,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # pictures, is loaded at run time and so is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+# Qt's own words in the user's language, where installed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)

@@ -9,7 +9,7 @@ declare -A groups
 groups[build]="cmake make g++ pkg-config qt6-base-dev libqscintilla2-qt6-dev libjpeg-dev
     librsvg2-bin"
 # What the editor loads at run time besides the libraries it links.
-groups[run]="libqt6svg6 fonts-dejavu-core"
+groups[run]="libqt6svg6 fonts-dejavu-core qt6-translations-l10n"
 # The test suite: GoogleTest, a virtual X server and its tools, the desktop-file checkers, the
 # Debian package tools (dpkg-shlibdeps needs file), the accessibility bus and its Python client.
 groups[tests]="libgtest-dev libgmock-dev xvfb xauth x11-apps xdotool imagemagick

@@ -1,10 +1,12 @@
 #include "ImageList.h"
 
+#include "InkedIcon.h"
+
 #include <QFile>
 
 TImageList::TImageList(QWidget*) {}
 
-// The pictures are scalable; the list only confirms the size the buttons lay out for.
+// The pictures are scalable SVGs; the list only confirms the size the buttons lay out for.
 void TImageList::CheckSize(TImageList&, const DescriptionProperty& property, DescriptionContext&) {
     if (IntValue(property) != 16) {
         BadValue(property);
@@ -22,7 +24,7 @@ void TImageList::SetProperty(const DescriptionProperty& property, DescriptionCon
                  if (!QFile::exists(path)) {
                      throw DescriptionError(property.line, "missing picture " + resource);
                  }
-                 self.icons_.emplace_back(path);
+                 self.icons_.push_back(InkedIcon(path));
              }
          }},
     };

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Form.h"
+#include "QtTranslations.h"
 #include "components/ErrorBox.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     KeepFreedMemoryForReuse();
+    qtTranslations_ = InstallQtTranslations(QLocale());
 }
 
 void TApplication::SetIcon(const QString& resource) {

@@ -3,6 +3,7 @@
 #include "components/Component.h"
 
 #include <QString>
+#include <QTranslator>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -16,6 +17,7 @@ public:
     TApplication(int argc, char** argv);
     ~TApplication() override;
 
+    // Our own words stay as the descriptions give them; Qt's follow the user's language.
     void Initialize();
     // The icon of the program and of every window without one of its own.
     void SetIcon(const QString& resource);
@@ -31,6 +33,7 @@ private:
     void Adopt(std::unique_ptr<TForm> form);
 
     std::unique_ptr<QApplication> application_;
+    std::unique_ptr<QTranslator> qtTranslations_;
     QString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
