@@ -5,8 +5,10 @@ set(QUIRLPAD_APP_ID org.example.Quirlpad)
 install(TARGETS quirlpad RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES resources/desktop/${QUIRLPAD_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES resources/desktop/${QUIRLPAD_APP_ID}.metainfo.xml
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The version is the project's, set once in the top CMakeLists.txt; the package takes it too.
+set(QUIRLPAD_METAINFO ${PROJECT_BINARY_DIR}/${QUIRLPAD_APP_ID}.metainfo.xml)
+configure_file(resources/desktop/${QUIRLPAD_APP_ID}.metainfo.xml.in ${QUIRLPAD_METAINFO} @ONLY)
+install(FILES ${QUIRLPAD_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES resources/icons/application.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${QUIRLPAD_APP_ID}.svg)
 

@@ -20,4 +20,9 @@ if [[ $(identify -format '%wx%h' "$prefix/share/icons/hicolor/48x48/apps/org.exa
     echo "the 48x48 icon is not 48 x 48" >&2
     status=1
 fi
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+if ! grep -q "<release version=\"$version\"" "$prefix/share/metainfo/org.example.Quirlpad.metainfo.xml"; then
+    echo "the metadata does not give the project's version $version" >&2
+    status=1
+fi
 exit $status

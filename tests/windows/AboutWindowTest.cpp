@@ -32,6 +32,20 @@ TEST_F(AboutWindow, ShowsTheDecodedPictureUnscaled) {
     EXPECT_EQ(About().FindComponent<TImage>("Image1").Widget()->geometry(), QRect(0, 0, 393, 225));
 }
 
+// A screen with two pixels per point or more gets the double-size picture, shown as large.
+TEST_F(AboutWindow, ScreensWithMorePixelsPerPointGetTheDoubleSizePicture) {
+    const TImage& image = About().FindComponent<TImage>("Image1");
+    for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
+        const QPixmap shown = image.PictureFor(ratio);
+        EXPECT_EQ(shown.deviceIndependentSize(), QSizeF(391, 227)) << ratio;
+        EXPECT_EQ(shown.size(), ratio >= 2 ? QSize(782, 454) : QSize(391, 227)) << ratio;
+        const QImage pixels = shown.toImage();
+        EXPECT_EQ(pixels.pixelColor(pixels.width() - 1, pixels.height() - 1),
+                  image.Picture().pixelColor(390, 226))
+            << ratio << ": the same picture";
+    }
+}
+
 TEST_F(AboutWindow, EnterButtonAndCloseBoxEachHideIt) {
     const std::function<void()> hiders[] = {
         [&] { QTest::keyClick(&Window(), Qt::Key_Return); },

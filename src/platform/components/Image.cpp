@@ -2,19 +2,31 @@
 
 #include "JpegPicture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
 
 namespace {
+QImage PictureFromFile(QFile& file) {
+    const QByteArray data = file.readAll();
+    return DecodeJpeg(reinterpret_cast<const unsigned char*>(data.constData()),
+                      static_cast<std::size_t>(data.size()));
+}
+
 QImage PictureFromResource(const DescriptionProperty& property) {
     QFile file(QString::fromStdString(StringValue(property)));
     if (!file.open(QIODevice::ReadOnly)) {
         throw DescriptionError(property.line, "missing picture " + StringValue(property));
     }
-    const QByteArray data = file.readAll();
-    return DecodeJpeg(reinterpret_cast<const unsigned char*>(data.constData()),
-                      static_cast<std::size_t>(data.size()));
+    return PictureFromFile(file);
+}
+
+QImage DoubleSizeOf(const DescriptionProperty& property) {
+    QString name = QString::fromStdString(StringValue(property));
+    name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? PictureFromFile(file) : QImage();
 }
 } // namespace
 
@@ -31,7 +43,8 @@ void TImage::SetProperty(const DescriptionProperty& property, DescriptionContext
         {"Picture",
          [](auto& self, const auto& property, auto&) {
              self.picture_ = PictureFromResource(property);
-             self.view_->setPixmap(QPixmap::fromImage(self.picture_));
+             self.doubleSize_ = DoubleSizeOf(property);
+             self.view_->setPixmap(self.PictureFor(qApp->devicePixelRatio()));
          }},
     };
     if (!properties.Apply(*this, property, context)) {
@@ -41,4 +54,13 @@ void TImage::SetProperty(const DescriptionProperty& property, DescriptionContext
 
 const QImage& TImage::Picture() const {
     return picture_;
+}
+
+QPixmap TImage::PictureFor(qreal devicePixelRatio) const {
+    if (devicePixelRatio < 2 || doubleSize_.isNull()) {
+        return QPixmap::fromImage(picture_);
+    }
+    QPixmap fine = QPixmap::fromImage(doubleSize_);
+    fine.setDevicePixelRatio(2);
+    return fine;
 }

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "FormWindow.h"
+#include "ScreenPlacement.h"
 #include "components/ComponentClasses.h"
 #include "components/Font.h"
 #include "components/Menus.h"
@@ -181,12 +182,27 @@ void TForm::Loaded() {
     window_->resize(clientSize_.width(), clientSize_.height() + menuHeight);
 }
 
+// A window opens on the screen of the window the user works in (the About window on the main
+// window's): centred there, or at its designed place measured from that screen's corner. Only a
+// screen too small for it makes it smaller.
+void TForm::PlaceOnScreen() {
+    const QWidget* active = QApplication::activeWindow();
+    const QScreen& screen = active != nullptr ? *active->screen() : *window_->screen();
+    const QRect available = screen.availableGeometry();
+    QRect frame = window_->frameGeometry();
+    if (centred_) {
+        frame.moveCenter(available.center());
+    } else {
+        frame.translate(screen.geometry().topLeft());
+    }
+    const QRect fitted = FitOnScreen(frame, available);
+    window_->resize(window_->size() - (frame.size() - fitted.size()));
+    window_->move(fitted.topLeft());
+}
+
 void TForm::Show() {
-    if (!shownBefore_ && centred_) {
-        const QRect screen = QApplication::primaryScreen()->availableGeometry();
-        QRect frame = window_->frameGeometry();
-        frame.moveCenter(screen.center());
-        window_->move(frame.topLeft());
+    if (!shownBefore_) {
+        PlaceOnScreen();
     }
     if (fixedSize_) {
         window_->setFixedSize(window_->size());

@@ -57,6 +57,7 @@ protected:
 private:
     class Loader;
     static void SetFont(TForm& self, const DescriptionProperty& property, DescriptionContext&);
+    void PlaceOnScreen();
 
     std::unique_ptr<FormWindow> window_;
     std::vector<std::unique_ptr<TComponent>> components_;
