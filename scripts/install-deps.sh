@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quirlpad needs, only the missing ones; this is the one list.
-# Usage: install-deps.sh [group...]   groups: build run tests bench debian-root
+# Usage: install-deps.sh [group...]   groups: build run tests bench debian-root screenshots
 # Without a group: build, run and tests. Works on minimal Debian 12 and 13 systems.
 set -euo pipefail
 
@@ -17,6 +17,8 @@ groups[tests]="libgtest-dev libgmock-dev xvfb xauth x11-apps xdotool imagemagick
     dbus at-spi2-core python3-pyatspi"
 # The benchmarks and what they are compared with.
 groups[bench]="libbenchmark-dev vim time"
+# The README's screenshots, the dark one as a GTK desktop's dark theme gives it to Qt.
+groups[screenshots]="xvfb xdotool imagemagick qt6-gtk-platformtheme"
 # A fresh root of another Debian release to run the suite in.
 groups[debian-root]="debootstrap git"
 

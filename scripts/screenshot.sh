@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png: the editor under a virtual X server with some text typed and
-# rotated. Usage: scripts/screenshot.sh [build-dir] [output.png]
+# rotated; with "dark", as a GTK desktop with a dark theme shows it (docs/screenshot-dark.png).
+# Usage: scripts/screenshot.sh [build-dir] [output.png] [light|dark]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh screenshots
 build=${1:-build/release}
 output=${2:-docs/screenshot.png}
+if [[ ${3:-light} == dark ]]; then
+    export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+fi
 display=:$((200 + RANDOM % 100))
 Xvfb "$display" -screen 0 ${SCREEN_SIZE:-1000x700}x24 >/dev/null 2>&1 &
 xvfb=$!
