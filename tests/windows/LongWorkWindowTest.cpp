@@ -34,10 +34,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Counts dialogs, not showings: a dialog may be told more than once that it shows.
         auto* dialog = qobject_cast<QProgressDialog*>(watched);
-        if (dialog == nullptr || event->type() != QEvent::Show) {
+        if (dialog == nullptr || event->type() != QEvent::Show ||
+            dialog->property(kCounted).toBool()) {
             return false;
         }
+        dialog->setProperty(kCounted, true);
         ++shown_;
         auto* cancel = dialog->findChild<QPushButton*>();
         if (cancel_ == Cancel::AtOnce) {
@@ -54,6 +57,8 @@ protected:
     }
 
 private:
+    static constexpr auto kCounted = "counted-by-the-watcher";
+
     Cancel cancel_;
     int shown_ = 0;
 };
