@@ -13,7 +13,7 @@
 #include "Form_main.h"
 #include "RotationCiphers.h"
 #include "Unit2.h"
-#include "components/Menus.h"
+#include "controls/Menus.h"
 #include "forms/Application.h"
 
 #include <QAccessible>

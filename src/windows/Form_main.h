@@ -1,9 +1,9 @@
 #pragma once
 
-#include "components/Actions.h"
-#include "components/FileDialogs.h"
-#include "components/RichEdit.h"
-#include "components/ToolBar.h"
+#include "controls/Actions.h"
+#include "controls/FileDialogs.h"
+#include "controls/RichEdit.h"
+#include "controls/ToolBar.h"
 #include "forms/DragDrop.h"
 #include "forms/Form.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/StandardControls.h"
+#include "controls/StandardControls.h"
 #include "forms/Form.h"
 
 // The About window: picture, name and version, and the notice. Closing it only hides it.

@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "components/Image.h"
+#include "controls/Image.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

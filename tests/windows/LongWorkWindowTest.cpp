@@ -1,7 +1,7 @@
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
 #include "MainWindowFixture.h"
-#include "components/LongWork.h"
+#include "runtime/LongWork.h"
 
 #include <QDir>
 #include <QDropEvent>

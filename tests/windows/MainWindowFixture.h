@@ -2,8 +2,8 @@
 
 #include "Form_main.h"
 #include "Unit2.h"
-#include "components/Menus.h"
-#include "components/Panels.h"
+#include "controls/Menus.h"
+#include "controls/Panels.h"
 #include "forms/Application.h"
 
 #include <QTest>

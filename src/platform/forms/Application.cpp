@@ -2,7 +2,7 @@
 
 #include "Form.h"
 #include "QtTranslations.h"
-#include "components/ErrorBox.h"
+#include "runtime/ErrorBox.h"
 
 #include <QApplication>
 #include <QFileInfo>

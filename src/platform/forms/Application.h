@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/Component.h"
+#include "descriptions/Component.h"
 
 #include <QString>
 #include <QTranslator>

@@ -1,7 +1,7 @@
 #include "DragDrop.h"
 
 #include "Form.h"
-#include "components/Guarded.h"
+#include "runtime/Guarded.h"
 
 #include <QDropEvent>
 #include <QMimeData>

@@ -2,10 +2,10 @@
 
 #include "FormWindow.h"
 #include "ScreenPlacement.h"
-#include "components/ComponentClasses.h"
-#include "components/Font.h"
-#include "components/Menus.h"
+#include "controls/Menus.h"
+#include "descriptions/Font.h"
 #include "errors/Exceptions.h"
+#include "forms/ComponentClasses.h"
 
 #include <QApplication>
 #include <QFile>

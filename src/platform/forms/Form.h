@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Messages.h"
-#include "components/Control.h"
+#include "controls/Control.h"
 #include "errors/Exceptions.h"
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "FormWindow.h"
 
-#include "components/Guarded.h"
+#include "runtime/Guarded.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>

@@ -1,5 +1,5 @@
-#include "components/Actions.h"
-#include "components/RichEdit.h"
+#include "controls/Actions.h"
+#include "controls/RichEdit.h"
 #include "forms/Form.h"
 
 #include <gtest/gtest.h>

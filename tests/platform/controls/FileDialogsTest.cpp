@@ -1,4 +1,4 @@
-#include "components/FileDialogs.h"
+#include "controls/FileDialogs.h"
 
 #include "errors/Exceptions.h"
 

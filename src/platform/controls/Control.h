@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Component.h"
+#include "descriptions/Component.h"
 
 #include <QPointer>
 #include <QWidget>

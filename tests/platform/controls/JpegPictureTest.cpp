@@ -1,4 +1,4 @@
-#include "components/JpegPicture.h"
+#include "controls/JpegPicture.h"
 
 #include "FileBytes.h"
 #include "errors/Exceptions.h"

@@ -2,7 +2,7 @@
 
 #include "Actions.h"
 #include "ImageList.h"
-#include "ShortCut.h"
+#include "descriptions/ShortCut.h"
 
 #include <QAction>
 #include <QMenu>

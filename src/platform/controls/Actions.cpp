@@ -1,7 +1,7 @@
 #include "Actions.h"
 
-#include "Guarded.h"
 #include "ImageList.h"
+#include "runtime/Guarded.h"
 
 TAction::TAction(QWidget*) {}
 

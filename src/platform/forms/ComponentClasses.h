@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Description.h"
+#include "descriptions/Description.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "RichEdit.h"
 
-#include "Guarded.h"
-#include "LongWork.h"
 #include "Menus.h"
 #include "errors/Exceptions.h"
+#include "runtime/Guarded.h"
+#include "runtime/LongWork.h"
 #include "scintilla/ScintillaDocument.h"
 #include "scintilla/ScintillaEditor.h"
 #include "text/PlainTextFile.h"

@@ -1,14 +1,14 @@
 #include "ComponentClasses.h"
 
-#include "Actions.h"
-#include "FileDialogs.h"
-#include "Image.h"
-#include "ImageList.h"
-#include "Menus.h"
-#include "Panels.h"
-#include "RichEdit.h"
-#include "StandardControls.h"
-#include "ToolBar.h"
+#include "controls/Actions.h"
+#include "controls/FileDialogs.h"
+#include "controls/Image.h"
+#include "controls/ImageList.h"
+#include "controls/Menus.h"
+#include "controls/Panels.h"
+#include "controls/RichEdit.h"
+#include "controls/StandardControls.h"
+#include "controls/ToolBar.h"
 
 #include <functional>
 #include <map>

@@ -1,4 +1,4 @@
-#include "components/Description.h"
+#include "descriptions/Description.h"
 
 #include "errors/Exceptions.h"
 

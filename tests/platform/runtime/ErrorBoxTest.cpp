@@ -1,4 +1,4 @@
-#include "components/ErrorBox.h"
+#include "runtime/ErrorBox.h"
 
 #include "errors/Exceptions.h"
 

@@ -1,7 +1,7 @@
 #include "StandardControls.h"
 
-#include "Font.h"
-#include "Guarded.h"
+#include "descriptions/Font.h"
+#include "runtime/Guarded.h"
 
 #include <QFrame>
 #include <QLabel>
