@@ -1,7 +1,5 @@
 #include "FileDialogs.h"
 
-#include "errors/Exceptions.h"
-
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +37,12 @@ void TFileDialog::SetProperty(const DescriptionProperty& property, DescriptionCo
     static const PropertyTable<TFileDialog> properties = {
         {"Filter",
          [](auto& self, const auto& property, auto&) {
-             self.filters_ = NameFiltersFromFilter(StringValue(property));
+             const std::optional<QStringList> filters =
+                 NameFiltersFromFilter(StringValue(property));
+             if (!filters) {
+                 BadValue(property);
+             }
+             self.filters_ = *filters;
              self.chosenFilter_ = self.filters_.value(0);
          }},
         {"DefaultExt",
@@ -112,10 +115,10 @@ QString TFileDialog::OpenedName(const QString& typed) const {
     return typed + QLatin1Char('.') + defaultSuffix_;
 }
 
-QStringList NameFiltersFromFilter(const std::string& filter) {
+std::optional<QStringList> NameFiltersFromFilter(const std::string& filter) {
     const QStringList parts = QString::fromUtf8(filter).split(QLatin1Char('|'));
     if (parts.size() % 2 != 0) {
-        throw Exception("Invalid filter " + filter);
+        return std::nullopt;
     }
     QStringList filters;
     for (qsizetype i = 0; i < parts.size(); i += 2) {

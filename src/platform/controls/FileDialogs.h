@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 // A modal file dialog that remembers the filter and name of its last confirmed use.
 class TFileDialog : public TComponent {
@@ -56,5 +57,6 @@ private:
 };
 
 // "Description|pattern|Description|pattern" as the dialog's name filters. A pattern "*.*"
-// means every file, with or without an extension.
-QStringList NameFiltersFromFilter(const std::string& filter);
+// means every file, with or without an extension. None for a filter without a pattern for each
+// description.
+std::optional<QStringList> NameFiltersFromFilter(const std::string& filter);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <optional>
 #include <set>
 
 namespace {
@@ -36,6 +37,7 @@ void TMenuItem::InsertChild(TComponent& child) {
     auto* item = dynamic_cast<TMenuItem*>(&child);
     if (item == nullptr) {
         TComponent::InsertChild(child);
+        return;
     }
     if (submenu_ == nullptr) {
         submenu_ = new QMenu(parent_); // owned by the window
@@ -57,7 +59,11 @@ void TMenuItem::SetProperty(const DescriptionProperty& property, DescriptionCont
          }},
         {"ShortCut",
          [](auto& self, const auto& property, auto&) {
-             self.action_->setShortcut(KeySequenceFromShortCut(IntValue(property)));
+             const std::optional<QKeySequence> keys = KeySequenceFromShortCut(IntValue(property));
+             if (!keys) {
+                 BadValue(property);
+             }
+             self.action_->setShortcut(*keys);
          }},
         {"ImageIndex",
          [](auto& self, const auto& property, auto&) {
@@ -92,6 +98,7 @@ void TMenu::InsertChild(TComponent& child) {
     auto* item = dynamic_cast<TMenuItem*>(&child);
     if (item == nullptr) {
         TComponent::InsertChild(child);
+        return;
     }
     AddItem(item->Action());
     items_.push_back(item);

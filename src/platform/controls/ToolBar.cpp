@@ -30,6 +30,7 @@ void TToolBar::InsertChild(TComponent& child) {
     auto* button = dynamic_cast<TToolButton*>(&child);
     if (button == nullptr) {
         TControl::InsertChild(child);
+        return;
     }
     buttons_.push_back(button);
 }

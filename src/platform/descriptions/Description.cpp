@@ -249,6 +249,5 @@ DescriptionObject ParseDescription(const std::string& text) {
     return Parser(text).Document();
 }
 
-Exception DescriptionError(int line, const std::string& what) {
-    return Exception("Window description, line " + std::to_string(line) + ": " + what);
-}
+DescriptionError::DescriptionError(int line, const std::string& what)
+    : Exception("Window description, line " + std::to_string(line) + ": " + what) {}

@@ -30,8 +30,11 @@ struct DescriptionObject {
     std::vector<DescriptionObject> children;
 };
 
-// Raises Exception naming the line of the first thing it cannot read.
-DescriptionObject ParseDescription(const std::string& text);
+// An error in a description, naming its line; every fault of a description is one.
+class DescriptionError : public Exception {
+public:
+    DescriptionError(int line, const std::string& what);
+};
 
-// An error in a description, naming its line.
-Exception DescriptionError(int line, const std::string& what);
+// Raises DescriptionError for the first thing it cannot read.
+DescriptionObject ParseDescription(const std::string& text);

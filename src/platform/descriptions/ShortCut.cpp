@@ -1,16 +1,12 @@
 #include "ShortCut.h"
 
-#include "errors/Exceptions.h"
-
-#include <string>
-
-QKeySequence KeySequenceFromShortCut(int shortCut) {
+std::optional<QKeySequence> KeySequenceFromShortCut(int shortCut) {
     const int virtualKey = shortCut & 0xFF;
     // Letter and digit keys have the same codes in both worlds.
     const bool letterOrDigit =
         (virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9');
     if (!letterOrDigit) {
-        throw Exception("Unsupported shortcut " + std::to_string(shortCut));
+        return std::nullopt;
     }
     Qt::KeyboardModifiers modifiers;
     if (shortCut & 0x2000) {

@@ -27,7 +27,6 @@ public:
     void ShowException(std::exception_ptr error);
 
     const QString& Title() const { return title_; }
-    TForm* MainForm() const { return mainForm_; }
 
 private:
     void Adopt(std::unique_ptr<TForm> form);

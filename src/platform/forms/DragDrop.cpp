@@ -99,6 +99,4 @@ unsigned DragQueryFileA(HDROP drop, unsigned index, char* buffer, unsigned size)
     return static_cast<unsigned>(n);
 }
 
-void DragFinish(HDROP drop) {
-    drop->finished = true;
-}
+void DragFinish(HDROP) {}

@@ -8,10 +8,9 @@
 class TForm;
 
 // Files dropped on a window, handed to its Dispatch as a WM_DROPFILES message. The platform
-// owns the drop for the length of the message; DragFinish only marks it released.
+// owns the drop for the length of the message, so DragFinish has nothing to release.
 struct TDropFiles {
     std::vector<std::string> paths; // in the system's 8-bit file name encoding
-    bool finished = false;
 };
 
 // Lets files be dropped anywhere on the window, its editor included.

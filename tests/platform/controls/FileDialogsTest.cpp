@@ -1,7 +1,5 @@
 #include "controls/FileDialogs.h"
 
-#include "errors/Exceptions.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,7 +20,7 @@ TEST(FileDialogFilter, EachPatternIsShownOnce) {
     for (const Case& c : cases) {
         EXPECT_EQ(NameFiltersFromFilter(c.filter), c.nameFilters) << c.filter;
     }
-    EXPECT_THROW(NameFiltersFromFilter("Text Files|*.txt|Other"), Exception);
+    EXPECT_EQ(NameFiltersFromFilter("Text Files|*.txt|Other"), std::nullopt);
 }
 
 } // namespace

@@ -52,6 +52,11 @@ TEST(FormDescription, EveryUnknownNameIsAnErrorNamingIt) {
          "line 3: A cannot be placed in M"},
         {"object F: TForm\n object I: TImage\n  Picture = ':/nowhere.jpg'\n end\nend",
          "line 3: missing picture :/nowhere.jpg"},
+        {"object F: TForm\n object M: TMainMenu\n  object I: TMenuItem\n   ShortCut = 16496\n"
+         "  end\n end\nend",
+         "line 4: invalid value of property ShortCut"}, // Ctrl+F1: not a letter or digit
+        {"object F: TForm\n object D: TOpenDialog\n  Filter = 'Text|*.txt|Other'\n end\nend",
+         "line 3: invalid value of property Filter"},
     };
     for (const auto& [text, message] : cases) {
         EXPECT_EQ(LoadError(text), "Window description, " + message);
