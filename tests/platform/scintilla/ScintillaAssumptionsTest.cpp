@@ -1,0 +1,97 @@
+#include "scintilla/EditorAccessible.h"
+#include "scintilla/ScintillaDocument.h"
+#include "scintilla/ScintillaEditor.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace std::string_literals;
+
+class ScintillaAssumptions : public testing::Test {
+protected:
+    void SetUp() override {
+        editor_.resize(300, 200);
+        editor_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor_));
+    }
+
+    long Send(unsigned int message, unsigned long w = 0, long l = 0) {
+        return editor_.SendScintilla(message, w, l);
+    }
+    void Show(std::string_view bytes, bool utf8) {
+        ScintillaDocumentBuilder document(editor_, bytes.size(), utf8);
+        document.Append(bytes.data(), bytes.size());
+        document.ShowIn(editor_);
+    }
+    std::string_view Bytes() {
+        return {reinterpret_cast<const char*>(Send(QsciScintillaBase::SCI_GETCHARACTERPOINTER)),
+                static_cast<std::size_t>(Send(QsciScintillaBase::SCI_GETLENGTH))};
+    }
+
+    ScintillaEditor editor_{nullptr};
+};
+
+// Scintilla's loader interface, built away from the view: the bytes arrive whole, NULs and
+// bytes that are not UTF-8 included, with the code page asked for.
+TEST_F(ScintillaAssumptions, ADocumentBuiltAwayFromTheViewShowsItsExactBytes) {
+    const std::string cases[] = {"caf\xe9\0x\r\nline\r\n"s, "a\xc3\xa9\r\n\xf0\x9d\x84\x9e"s, ""s};
+    for (const std::string& bytes : cases) {
+        const bool utf8 = bytes.find('\xe9') == std::string::npos;
+        Show(bytes, utf8);
+        EXPECT_EQ(Bytes(), bytes);
+        EXPECT_EQ(Send(QsciScintillaBase::SCI_GETCODEPAGE) == QsciScintillaBase::SC_CP_UTF8, utf8);
+        EXPECT_EQ(Send(QsciScintillaBase::SCI_GETLINECOUNT),
+                  1 + static_cast<long>(std::count(bytes.begin(), bytes.end(), '\n')));
+    }
+}
+
+// The room kept for typing is the document's own: keys typed at the end of a text shown whole
+// do not move it, which would copy the whole text while the user waits.
+TEST_F(ScintillaAssumptions, TypingIntoTheRoomKeptDoesNotMoveTheText) {
+    Show(std::string(4 << 20, 'x'), true);
+    const char* before = Bytes().data();
+    Send(QsciScintillaBase::SCI_DOCUMENTEND);
+    for (int key = 0; key < 10000; ++key) {
+        Send(QsciScintillaBase::SCI_ADDTEXT, 1, reinterpret_cast<long>("y"));
+    }
+    EXPECT_EQ(Bytes().data(), before);
+    EXPECT_EQ(Bytes().size(), std::size_t{(4 << 20) + 10000});
+}
+
+// QScintilla's idle work has a timer we find as the editor is made; it runs while lines wait to
+// be wrapped and stops once they are.
+TEST_F(ScintillaAssumptions, IdleWrappingIsSeenToRunAndToEnd) {
+    std::string text;
+    for (int line = 0; line < 20000; ++line) {
+        text += "a line long enough to be wrapped somewhere in a narrow view\r\n";
+    }
+    Show(text, true);
+    EXPECT_FALSE(editor_.WrappingPending());
+    Send(QsciScintillaBase::SCI_SETWRAPMODE, QsciScintillaBase::SC_WRAP_WORD);
+    QApplication::processEvents();
+    EXPECT_TRUE(editor_.WrappingPending());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !editor_.WrappingPending(); }, 60000));
+}
+
+// Assistive technology gets our interface, which counts characters, not bytes.
+TEST_F(ScintillaAssumptions, AssistiveTechnologyReadsCharactersAndTheCaret) {
+    Show("a\xc3\xa9\xe2\x82\xac\r\nz", true);
+    Send(QsciScintillaBase::SCI_GOTOPOS, 8); // before the z
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&editor_);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(dynamic_cast<EditorAccessible*>(accessible), nullptr) << "QScintilla's own";
+    EXPECT_EQ(text->characterCount(), 6);
+    EXPECT_EQ(text->text(0, 6), QString::fromUtf8("a\xc3\xa9\xe2\x82\xac\r\nz"));
+    EXPECT_EQ(text->cursorPosition(), 5);
+}
+
+} // namespace
