@@ -158,10 +158,17 @@ std::string TypingRun(ScintillaEditor& editor, int keys) {
     for (int key = 0; key < keys; ++key) {
         times.push_back(Seconds([&] { QTest::keyClick(&editor, Qt::Key_X); }));
     }
+    // Which key was worst tells what it paid for: the first one the view's layout of the end.
+    const auto worst = std::max_element(times.begin(), times.end());
+    const double worstTime = *worst;
+    const long worstKey = worst - times.begin();
     std::sort(times.begin(), times.end());
-    char line[160];
-    std::snprintf(line, sizeof line, "typing-run-worst %.2f ms\ntyping-run-median %.2f ms\n",
-                  times.back() * 1e3, times[times.size() / 2] * 1e3);
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "typing-run-worst %.2f ms\ntyping-run-worst-key %ld\n"
+                  "typing-run-second %.2f ms\ntyping-run-median %.2f ms\n",
+                  worstTime * 1e3, worstKey, times[times.size() - 2] * 1e3,
+                  times[times.size() / 2] * 1e3);
     return line;
 }
 
