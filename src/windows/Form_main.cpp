@@ -9,29 +9,14 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(TComponent* Owner)
     : TForm(Owner) {
-    LoadDescription(
-        QStringLiteral(":/forms/Form_main.dfm"),
-        {
-            Field("RichEdit1", RichEdit1),
-            Field("ToolButton_WordWrap", ToolButton_WordWrap),
-            Field("ToolButton_ConvertNumbers", ToolButton_ConvertNumbers),
-            Field("OpenDialog1", OpenDialog1),
-            Field("SaveDialog1", SaveDialog1),
-        },
-        {
-            {"FormCreate", Handler(this, &TForm1::FormCreate)},
-            {"Action_OpenExecute", Handler(this, &TForm1::Action_OpenExecute)},
-            {"Action_SaveExecute", Handler(this, &TForm1::Action_SaveExecute)},
-            {"Action_CloseExecute", Handler(this, &TForm1::Action_CloseExecute)},
-            {"Action_CopyExecute", Handler(this, &TForm1::Action_CopyExecute)},
-            {"Action_CutExecute", Handler(this, &TForm1::Action_CutExecute)},
-            {"Action_PasteExecute", Handler(this, &TForm1::Action_PasteExecute)},
-            {"Action_Rot13Execute", Handler(this, &TForm1::Action_Rot13Execute)},
-            {"Action_Rot47Execute", Handler(this, &TForm1::Action_Rot47Execute)},
-            {"Action_WordWrapExecute", Handler(this, &TForm1::Action_WordWrapExecute)},
-            {"Action_ConvertNumbersExecute", Handler(this, &TForm1::Action_ConvertNumbersExecute)},
-            {"Action_AboutExecute", Handler(this, &TForm1::Action_AboutExecute)},
-        });
+    LoadDescription(QStringLiteral(":/forms/Form_main.dfm"),
+                    {
+                        Field("RichEdit1", RichEdit1),
+                        Field("ToolButton_WordWrap", ToolButton_WordWrap),
+                        Field("ToolButton_ConvertNumbers", ToolButton_ConvertNumbers),
+                        Field("OpenDialog1", OpenDialog1),
+                        Field("SaveDialog1", SaveDialog1),
+                    });
     CurrentFileName.clear();
 }
 

@@ -12,6 +12,8 @@
 // The main window: the editor with its menus, toolbar and context menu, all tied to one list
 // of actions whose handlers call the commands.
 class TForm1 : public TForm {
+    Q_OBJECT
+
 public:
     explicit TForm1(TComponent* Owner);
     ~TForm1() override;
@@ -25,18 +27,18 @@ public:
 
     void Dispatch(TMessage& Message) override;
 
-    void FormCreate(TObject* Sender);
-    void Action_OpenExecute(TObject* Sender);
-    void Action_SaveExecute(TObject* Sender);
-    void Action_CloseExecute(TObject* Sender);
-    void Action_CopyExecute(TObject* Sender);
-    void Action_CutExecute(TObject* Sender);
-    void Action_PasteExecute(TObject* Sender);
-    void Action_Rot13Execute(TObject* Sender);
-    void Action_Rot47Execute(TObject* Sender);
-    void Action_WordWrapExecute(TObject* Sender);
-    void Action_ConvertNumbersExecute(TObject* Sender);
-    void Action_AboutExecute(TObject* Sender);
+    Q_INVOKABLE void FormCreate(TObject* Sender);
+    Q_INVOKABLE void Action_OpenExecute(TObject* Sender);
+    Q_INVOKABLE void Action_SaveExecute(TObject* Sender);
+    Q_INVOKABLE void Action_CloseExecute(TObject* Sender);
+    Q_INVOKABLE void Action_CopyExecute(TObject* Sender);
+    Q_INVOKABLE void Action_CutExecute(TObject* Sender);
+    Q_INVOKABLE void Action_PasteExecute(TObject* Sender);
+    Q_INVOKABLE void Action_Rot13Execute(TObject* Sender);
+    Q_INVOKABLE void Action_Rot47Execute(TObject* Sender);
+    Q_INVOKABLE void Action_WordWrapExecute(TObject* Sender);
+    Q_INVOKABLE void Action_ConvertNumbersExecute(TObject* Sender);
+    Q_INVOKABLE void Action_AboutExecute(TObject* Sender);
 
 private:
     void WMDropFiles(TMessage& Message);

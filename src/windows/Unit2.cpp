@@ -10,11 +10,7 @@ const char* const AboutNotice =
 
 TForm2::TForm2(TComponent* Owner)
     : TForm(Owner) {
-    LoadDescription(QStringLiteral(":/forms/Unit2.dfm"), {Field("Label2", Label2)},
-                    {
-                        {"FormCreate", Handler(this, &TForm2::FormCreate)},
-                        {"Button1Click", Handler(this, &TForm2::Button1Click)},
-                    });
+    LoadDescription(QStringLiteral(":/forms/Unit2.dfm"), {Field("Label2", Label2)});
 }
 
 TForm2::~TForm2() = default;

@@ -10,15 +10,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QScreen>
 
 // Builds the components of one description: all are created first, then they take their
 // properties (so references may point forward), then each finishes loading.
 class TForm::Loader : public DescriptionContext {
 public:
-    Loader(TForm& form, const Handlers& handlers)
-        : form_(form)
-        , handlers_(handlers) {}
+    explicit Loader(TForm& form)
+        : form_(form) {}
 
     void CreateChildren(const DescriptionObject& object, TComponent& parent) {
         for (const DescriptionObject& child : object.children) {
@@ -54,11 +54,15 @@ public:
     }
 
     TNotifyEvent Handler(const DescriptionProperty& property) override {
-        const auto found = handlers_.find(IdentifierValue(property));
-        if (found == handlers_.end()) {
+        const std::string signature = IdentifierValue(property) + "(TObject*)";
+        const QMetaObject& meta = *form_.metaObject();
+        const int index = meta.indexOfMethod(signature.c_str());
+        if (index < 0) {
             throw DescriptionError(property.line, "unknown event handler " + property.value.text);
         }
-        return found->second;
+        return [&form = form_, method = meta.method(index)](TObject* sender) {
+            method.invoke(&form, Qt::DirectConnection, Q_ARG(TObject*, sender));
+        };
     }
 
     TComponent* Find(const std::string& name) const {
@@ -68,7 +72,6 @@ public:
 
 private:
     TForm& form_;
-    const Handlers& handlers_;
 };
 
 TForm::TForm(TComponent*)
@@ -91,21 +94,19 @@ QWidget* TForm::ChildParent() {
     return window_->centralWidget();
 }
 
-void TForm::LoadDescription(const QString& resource, const std::vector<FieldBinding>& fields,
-                            const Handlers& handlers) {
+void TForm::LoadDescription(const QString& resource, const std::vector<FieldBinding>& fields) {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) {
         throw Exception("Missing window description " + resource.toStdString());
     }
-    LoadDescriptionText(file.readAll().toStdString(), fields, handlers);
+    LoadDescriptionText(file.readAll().toStdString(), fields);
 }
 
-void TForm::LoadDescriptionText(const std::string& text, const std::vector<FieldBinding>& fields,
-                                const Handlers& handlers) {
+void TForm::LoadDescriptionText(const std::string& text, const std::vector<FieldBinding>& fields) {
     const DescriptionObject root = ParseDescription(text);
     SetName(root.name, root.line);
     byName_.emplace(root.name, this);
-    Loader loader(*this, handlers);
+    Loader loader(*this);
     loader.CreateChildren(root, *this);
     loader.ApplyProperties(root);
     for (auto component = components_.rbegin(); component != components_.rend(); ++component) {

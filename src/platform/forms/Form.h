@@ -5,14 +5,18 @@
 #include "errors/Exceptions.h"
 
 #include <QMainWindow>
+#include <QObject>
 #include <map>
 #include <memory>
 
 class FormWindow;
 
 // A window built from its text description. A derived window's constructor calls
-// LoadDescription first, naming the fields to fill and the handlers events may name.
-class TForm : public TWinControl {
+// LoadDescription first, naming the fields to fill; its event handlers it declares once, as
+// Q_INVOKABLE methods of a Q_OBJECT class.
+class TForm : public QObject, public TWinControl {
+    Q_OBJECT
+
 public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
@@ -40,19 +44,11 @@ protected:
         std::function<bool(TComponent&)> assign; // false when the component has the wrong class
     };
     template <typename Component> static FieldBinding Field(std::string name, Component*& field);
-    // A handler of the derived window, for the table LoadDescription takes.
-    template <typename Form>
-    static TNotifyEvent Handler(Form* form, void (Form::*method)(TObject*)) {
-        return [form, method](TObject* sender) {
-            (form->*method)(sender);
-        };
-    }
-    using Handlers = std::map<std::string, TNotifyEvent>;
 
-    void LoadDescription(const QString& resource, const std::vector<FieldBinding>& fields,
-                         const Handlers& handlers);
-    void LoadDescriptionText(const std::string& text, const std::vector<FieldBinding>& fields,
-                             const Handlers& handlers);
+    // The handlers an event may name are the derived window's own methods of that name taking
+    // the sender, declared Q_INVOKABLE, found through Qt's meta-object system.
+    void LoadDescription(const QString& resource, const std::vector<FieldBinding>& fields);
+    void LoadDescriptionText(const std::string& text, const std::vector<FieldBinding>& fields);
 
 private:
     class Loader;

@@ -4,28 +4,32 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
+// A window with one handler, which counts its runs.
 class DescribedForm : public TForm {
+    Q_OBJECT
+
 public:
-    DescribedForm(const std::string& text, const Handlers& handlers = {},
-                  TRichEdit** editorField = nullptr)
+    explicit DescribedForm(const std::string& text, TRichEdit** editorField = nullptr)
         : TForm(nullptr) {
         std::vector<FieldBinding> fields;
         if (editorField != nullptr) {
             fields.push_back(Field("Editor", *editorField));
         }
-        LoadDescriptionText(text, fields, handlers);
+        LoadDescriptionText(text, fields);
     }
+
+    Q_INVOKABLE void Count(TObject*) { ++runs; }
+    // Not an event handler: no sender.
+    Q_INVOKABLE void Uncounted() {}
+
+    int runs = 0;
 };
+
+namespace {
 
 std::string LoadError(const std::string& text, TRichEdit** field = nullptr) {
     try {
-        DescribedForm form(text,
-                           {{"Known",
-                             [](TObject*) {
-                             }}},
-                           field);
+        DescribedForm form(text, field);
     } catch (const Exception& error) {
         return error.Message();
     }
@@ -40,6 +44,8 @@ TEST(FormDescription, EveryUnknownNameIsAnErrorNamingIt) {
          "line 2: unknown component class TRichEditor"},
         {"object F: TForm\n object A: TAction\n  OnExecute = Unknown\n end\nend",
          "line 3: unknown event handler Unknown"},
+        {"object F: TForm\n object A: TAction\n  OnExecute = Uncounted\n end\nend",
+         "line 3: unknown event handler Uncounted"},
         {"object F: TForm\n object Editor: TRichEdit\n  PopupMenu = Nowhere\n end\nend",
          "line 3: unknown component Nowhere"},
         {"object F: TForm\n object Editor: TRichEdit\n  WordWrap = 3\n end\nend",
@@ -67,7 +73,7 @@ TEST(FormDescription, FillsFieldsAndChecksTheirClass) {
     TRichEdit* editor = nullptr;
     DescribedForm form("object F: TForm\n object Editor: TRichEdit\n  Lines.Strings = ('a' 'b')\n "
                        "end\nend",
-                       {}, &editor);
+                       &editor);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->GetTextLen(), 6u);
 
@@ -76,13 +82,11 @@ TEST(FormDescription, FillsFieldsAndChecksTheirClass) {
 }
 
 TEST(FormDescription, EventsReachTheirHandlers) {
-    int runs = 0;
-    DescribedForm form("object F: TForm\n object A: TAction\n  OnExecute = Count\n end\nend",
-                       {{"Count", [&runs](TObject*) {
-                             ++runs;
-                         }}});
+    DescribedForm form("object F: TForm\n object A: TAction\n  OnExecute = Count\n end\nend");
     form.FindComponent<TAction>("A").Execute();
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(form.runs, 1);
 }
 
 } // namespace
+
+#include "FormDescriptionTest.moc"
