@@ -8,10 +8,9 @@
 #include <QPixmap>
 
 namespace {
-QImage PictureFromFile(QFile& file) {
-    const QByteArray data = file.readAll();
-    return DecodeJpeg(reinterpret_cast<const unsigned char*>(data.constData()),
-                      static_cast<std::size_t>(data.size()));
+QImage Decoded(const QByteArray& jpeg) {
+    return DecodeJpeg(reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                      static_cast<std::size_t>(jpeg.size()));
 }
 
 QImage PictureFromResource(const DescriptionProperty& property) {
@@ -19,14 +18,15 @@ QImage PictureFromResource(const DescriptionProperty& property) {
     if (!file.open(QIODevice::ReadOnly)) {
         throw DescriptionError(property.line, "missing picture " + StringValue(property));
     }
-    return PictureFromFile(file);
+    return Decoded(file.readAll());
 }
 
-QImage DoubleSizeOf(const DescriptionProperty& property) {
+// Kept undecoded: most screens never show it.
+QByteArray DoubleSizeOf(const DescriptionProperty& property) {
     QString name = QString::fromStdString(StringValue(property));
     name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
     QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? PictureFromFile(file) : QImage();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
 
@@ -57,10 +57,10 @@ const QImage& TImage::Picture() const {
 }
 
 QPixmap TImage::PictureFor(qreal devicePixelRatio) const {
-    if (devicePixelRatio < 2 || doubleSize_.isNull()) {
+    if (devicePixelRatio < 2 || doubleSize_.isEmpty()) {
         return QPixmap::fromImage(picture_);
     }
-    QPixmap fine = QPixmap::fromImage(doubleSize_);
+    QPixmap fine = QPixmap::fromImage(Decoded(doubleSize_));
     fine.setDevicePixelRatio(2);
     return fine;
 }

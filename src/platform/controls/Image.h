@@ -2,6 +2,7 @@
 
 #include "Control.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -21,5 +22,5 @@ public:
 private:
     QLabel* view_;
     QImage picture_;
-    QImage doubleSize_; // null when there is none
+    QByteArray doubleSize_; // its JPEG, empty when there is none
 };

@@ -53,9 +53,8 @@ private:
                 files.paths.push_back(LocalPathBytes(url));
             }
         }
-        Guarded([this, files] {
-            TDropFiles dropped = files;
-            TMessage message{WM_DROPFILES, &dropped};
+        Guarded([this, files]() mutable {
+            TMessage message{WM_DROPFILES, &files};
             form_.Dispatch(message);
         });
     }

@@ -223,15 +223,19 @@ void ScintillaEditor::RaiseOnMemoryFailure() {
     }
 }
 
+QString::const_iterator ScintillaEditor::FirstNotHeld(const QString& text) const {
+    return isUtf8()
+               ? text.end()
+               : std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
+}
+
 bool ScintillaEditor::CanHold(const QString& text) const {
-    return isUtf8() ||
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+    return FirstNotHeld(text) == text.end();
 }
 
 void ScintillaEditor::RequireHoldable(const QString& text) const {
-    const auto beyond =
-        std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
-    if (isUtf8() || beyond == text.end()) {
+    const auto beyond = FirstNotHeld(text);
+    if (beyond == text.end()) {
         return;
     }
     const char32_t c = QStringView(beyond, text.end()).toUcs4().front();

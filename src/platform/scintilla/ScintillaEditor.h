@@ -61,6 +61,8 @@ protected:
 
 private:
     QPoint CaretPoint() const;
+    // The first character the text cannot hold, or the end.
+    QString::const_iterator FirstNotHeld(const QString& text) const;
     bool CanHold(const QString& text) const;
     // Raises Exception, saying why, when the text cannot hold these characters.
     void RequireHoldable(const QString& text) const;

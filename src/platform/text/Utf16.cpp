@@ -1,5 +1,7 @@
 #include "Utf16.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 
 namespace {
@@ -29,23 +31,6 @@ void PutUtf8(char32_t c, std::string& out) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
-}
-
-// The length of the UTF-8 sequence a byte starts, or 0 for a byte that starts none.
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 4;
-    }
-    return 0;
 }
 
 char32_t DecodeSequence(std::string_view sequence) {
@@ -126,8 +111,8 @@ void Utf16Encoder::Append(std::string_view utf8, std::string& out) {
             }
         }
         const auto lead = static_cast<unsigned char>(pending_.empty() ? utf8[0] : pending_[0]);
-        const std::size_t length = SequenceLength(lead);
-        if (length == 0) {
+        const std::size_t length = Utf8SequenceLength(lead);
+        if (length == 1) { // not ASCII, found above, so a byte no sequence starts with
             PutCodePoint(kReplacement, out);
             utf8.remove_prefix(1);
             continue;

@@ -12,27 +12,13 @@ bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
-// How long a sequence with this first byte is; 1 for bytes no sequence starts with.
-std::size_t ExpectedLength(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 4;
-    }
-    return 1;
-}
-
 // Where a sequence the block ends too early for begins, or the block's size.
 std::size_t IncompleteTail(std::string_view block) {
     const std::size_t n = block.size();
     for (std::size_t back = 1; back <= 3 && back <= n; ++back) {
         const auto byte = static_cast<unsigned char>(block[n - back]);
         if (!IsContinuation(byte)) {
-            return ExpectedLength(byte) > back ? n - back : n;
+            return Utf8SequenceLength(byte) > back ? n - back : n;
         }
     }
     return n;
@@ -119,7 +105,7 @@ void Utf8Checker::Feed(std::string_view block) {
         return;
     }
     if (!pending_.empty()) {
-        const std::size_t wanted = ExpectedLength(static_cast<unsigned char>(pending_[0]));
+        const std::size_t wanted = Utf8SequenceLength(static_cast<unsigned char>(pending_[0]));
         const std::size_t taken = std::min(wanted - pending_.size(), block.size());
         pending_.append(block.substr(0, taken));
         block.remove_prefix(taken);
@@ -132,4 +118,17 @@ void Utf8Checker::Feed(std::string_view block) {
     const std::size_t tail = IncompleteTail(block);
     valid_ = valid_ && IsValidUtf8(block.substr(0, tail));
     pending_.assign(block.substr(tail));
+}
+
+std::size_t Utf8SequenceLength(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        return 4;
+    }
+    return 1;
 }
