@@ -124,17 +124,15 @@ long PeakMegabytes() {
 
 // A typed character, a caret move and a screen reader's questions (the character count and the
 // line at the caret) at the start, the middle and the end of the text, in milliseconds.
-std::string TypingAndQueries(ScintillaEditor& editor) {
+std::string TypingAndQueries(TextView& view) {
     std::string report;
     for (const auto& [place, fraction] : {std::pair{"start", 0.0}, {"middle", 0.5}, {"end", 1.0}}) {
-        const long length = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-        editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS,
-                             static_cast<unsigned long>(static_cast<double>(length) * fraction));
+        view.MoveCaretTo(static_cast<std::size_t>(static_cast<double>(view.Length()) * fraction));
         QApplication::processEvents();
-        const double typing = Seconds([&] { QTest::keyClick(&editor, Qt::Key_X); });
-        const double caret = Seconds([&] { QTest::keyClick(&editor, Qt::Key_Up); });
+        const double typing = Seconds([&] { QTest::keyClick(&view.Widget(), Qt::Key_X); });
+        const double caret = Seconds([&] { QTest::keyClick(&view.Widget(), Qt::Key_Up); });
         QAccessibleTextInterface* text =
-            QAccessible::queryAccessibleInterface(&editor)->textInterface();
+            QAccessible::queryAccessibleInterface(&view.Widget())->textInterface();
         const double query = Seconds([&] {
             int start = 0;
             int end = 0;
@@ -151,12 +149,12 @@ std::string TypingAndQueries(ScintillaEditor& editor) {
 
 // A long run of keys typed one by one at the end of the text: the worst single key shows a key
 // that waited for the document to grow, which copies the whole text. In milliseconds.
-std::string TypingRun(ScintillaEditor& editor, int keys) {
-    editor.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+std::string TypingRun(TextView& view, int keys) {
+    view.MoveCaretTo(view.Length());
     QApplication::processEvents();
     std::vector<double> times;
     for (int key = 0; key < keys; ++key) {
-        times.push_back(Seconds([&] { QTest::keyClick(&editor, Qt::Key_X); }));
+        times.push_back(Seconds([&] { QTest::keyClick(&view.Widget(), Qt::Key_X); }));
     }
     // Which key was worst tells what it paid for: the first one the view's layout of the end.
     const auto worst = std::max_element(times.begin(), times.end());
@@ -194,18 +192,19 @@ int Run(int argc, char** argv, const std::string& input) {
         trigger("ActionSave1");
     });
     const long peakOfTheWork = PeakMegabytes();
-    const std::string run = TypingRun(Form1->RichEdit1->Editor(), 10000);
-    const std::string places = TypingAndQueries(Form1->RichEdit1->Editor());
+    TextView& view = Form1->RichEdit1->View();
+    const std::string run = TypingRun(view, 10000);
+    const std::string places = TypingAndQueries(view);
     const double wrapStall =
         LongestStall([] { Form1->ToolButton_WordWrap->Button()->click(); }, 3000);
     // From the start straight to the end of the text while the lines are being wrapped.
     Form1->ToolButton_WordWrap->Button()->click();
-    Form1->RichEdit1->Editor().SendScintilla(QsciScintillaBase::SCI_DOCUMENTSTART);
+    view.MoveCaretTo(0);
     QApplication::processEvents();
     const double wrapEndStall = LongestStall(
-        [] {
+        [&view] {
             Form1->ToolButton_WordWrap->Button()->click();
-            QTest::keyClick(&Form1->RichEdit1->Editor(), Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(&view.Widget(), Qt::Key_End, Qt::ControlModifier);
         },
         3000);
     // A whole-text command while the lines wrap.

@@ -8,9 +8,20 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <malloc.h>
 #include <sys/mman.h>
 
 namespace {
+// A whole-text command frees one copy of the text and builds another of the same size. Fresh
+// memory from the system costs a page fault every few kilobytes; memory the process has freed
+// and keeps costs none, so large blocks come from the heap and stay in it. Settled before main,
+// ahead of the first big block.
+[[maybe_unused]] const bool freedMemoryKeptForReuse = [] {
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    return true;
+}();
+
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
 constexpr std::size_t kLargeBlock = std::size_t{16} << 20;
 

@@ -12,10 +12,6 @@ protected:
 #endif
         MainWindowFixture::SetUp();
     }
-
-    long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) {
-        return Main().RichEdit1->Editor().SendScintilla(message, wParam, lParam);
-    }
 };
 
 // Positions past 2 GB must neither wrap round nor point into other memory.
@@ -32,22 +28,18 @@ TEST_F(HugeText, ATextPastTwoGigabytesShowsItsLastLineAndTakesEditsThere) {
     text = {};
     ASSERT_GT(Main().RichEdit1->GetTextLen(), std::size_t{1} << 31);
 
-    const long lastLine = Send(QsciScintillaBase::SCI_GETLINECOUNT) - 1;
-    EXPECT_EQ(static_cast<std::size_t>(lastLine), kLines);
-    const long lastStart = Send(QsciScintillaBase::SCI_POSITIONFROMLINE, lastLine);
-    EXPECT_EQ(static_cast<std::size_t>(lastStart), kLines * 64);
-    EXPECT_EQ(Main().RichEdit1->Text().substr(static_cast<std::size_t>(lastStart)),
-              "the last line");
+    const std::size_t lastLine = View().LineCount() - 1;
+    EXPECT_EQ(lastLine, kLines);
+    const std::size_t lastStart = View().LineStart(lastLine);
+    EXPECT_EQ(lastStart, kLines * 64);
+    EXPECT_EQ(View().Text().substr(lastStart), "the last line");
 
     QTest::keyClick(&EditorWidget(), Qt::Key_End, Qt::ControlModifier);
-    EXPECT_EQ(Send(QsciScintillaBase::SCI_LINEFROMPOSITION,
-                   static_cast<unsigned long>(Send(QsciScintillaBase::SCI_GETCURRENTPOS))),
-              lastLine);
+    EXPECT_EQ(View().LineOf(View().Caret()), lastLine);
     QTest::keyClick(&EditorWidget(), Qt::Key_Home);
     QTest::keyClicks(&EditorWidget(), "typed ");
-    EXPECT_EQ(Main().RichEdit1->Text().substr(static_cast<std::size_t>(lastStart)),
-              "typed the last line");
-    EXPECT_EQ(Main().RichEdit1->Text().substr(static_cast<std::size_t>(lastStart) - 64, 64),
+    EXPECT_EQ(View().Text().substr(lastStart), "typed the last line");
+    EXPECT_EQ(View().Text().substr(lastStart - 64, 64),
               std::string(61, static_cast<char>('a' + (kLines - 1) % 26)) + "|\r\n");
 }
 

@@ -1,22 +1,16 @@
 #include "MainWindowFixture.h"
 
 #include <string>
-#include <tuple>
 
 namespace {
 
 class InPlaceCipher : public MainWindowFixture {
 protected:
-    ScintillaEditor& Editor() { return Main().RichEdit1->Editor(); }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(&EditorWidget(), static_cast<Qt::Key>(key), modifiers);
     }
-    std::pair<int, int> Caret() {
-        int line = 0;
-        int index = 0;
-        Editor().getCursorPosition(&line, &index);
-        return {line, index};
-    }
+    // A place in the text as line and byte within it.
+    std::size_t At(std::size_t line, std::size_t index) { return View().LineStart(line) + index; }
 };
 
 std::string NumberedLines(int count) {
@@ -29,15 +23,13 @@ std::string NumberedLines(int count) {
 
 TEST_F(InPlaceCipher, CaretSelectionAndViewStayThroughBothCiphers) {
     SetText(NumberedLines(200));
-    Editor().setFirstVisibleLine(90);
-    Editor().setSelection(100, 1, 100, 4);
+    View().ScrollToLine(90);
+    const TextRange selection{At(100, 1), At(100, 4)};
+    View().Select(selection);
     for (int key : {Qt::Key_R, Qt::Key_E}) {
         Key(key, Qt::ControlModifier);
-        int fromLine = 0, fromIndex = 0, toLine = 0, toIndex = 0;
-        Editor().getSelection(&fromLine, &fromIndex, &toLine, &toIndex);
-        EXPECT_EQ(std::make_tuple(fromLine, fromIndex, toLine, toIndex),
-                  std::make_tuple(100, 1, 100, 4));
-        EXPECT_EQ(Editor().firstVisibleLine(), 90);
+        EXPECT_EQ(View().Selection(), selection);
+        EXPECT_EQ(View().FirstVisibleLine(), 90u);
     }
     Key(Qt::Key_E, Qt::ControlModifier);
     Key(Qt::Key_R, Qt::ControlModifier);
@@ -65,10 +57,10 @@ TEST_F(InPlaceCipher, OnlyAShapeKeepingSubstitutionKeepsTheCaret) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetText("abc\r\ndef\r\n");
-        Editor().setCursorPosition(1, 2);
+        View().MoveCaretTo(At(1, 2));
         SetText(c.replacement);
         EXPECT_EQ(Text(), c.replacement);
-        EXPECT_EQ(Caret(), c.inPlace ? std::make_pair(1, 2) : std::make_pair(0, 0));
+        EXPECT_EQ(View().Caret(), c.inPlace ? At(1, 2) : 0);
     }
 }
 

@@ -117,7 +117,7 @@ protected:
     void Drop(const std::string& path) {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
-        QWidget& target = *Main().RichEdit1->Editor().viewport();
+        QWidget& target = View().Viewport();
         const QPoint at = target.rect().center();
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&target, &enter);
@@ -285,14 +285,11 @@ protected:
         QApplication::processEvents();
     }
 
-    ScintillaEditor& Editor() { return Main().RichEdit1->Editor(); }
-    long Caret() { return Editor().SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS); }
-    long Length() { return Editor().SendScintilla(QsciScintillaBase::SCI_GETLENGTH); }
     void WrapAndPress(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         Click("ToolButton_WordWrap");
         QApplication::processEvents(); // the first screen is wrapped as it is painted
-        ASSERT_TRUE(Editor().WrappingPending());
-        QTest::keyClick(&Editor(), key, modifiers);
+        ASSERT_TRUE(View().WrappingPending());
+        QTest::keyClick(&EditorWidget(), key, modifiers);
     }
 };
 
@@ -300,8 +297,8 @@ TEST_F(WrappingWindow, AKeyThatGoesFarWaitsForTheWrappingWithSignsOfLife) {
     ProgressWatcher watcher(ProgressWatcher::Cancel::Never);
     WrapAndPress(Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(watcher.Shown(), 1);
-    EXPECT_FALSE(Editor().WrappingPending());
-    EXPECT_EQ(Caret(), Length());
+    EXPECT_FALSE(View().WrappingPending());
+    EXPECT_EQ(View().Caret(), View().Length());
 }
 
 TEST_F(WrappingWindow, GivingUpTheWaitDropsTheKeyAndTheWrappingGoesOn) {
@@ -310,16 +307,16 @@ TEST_F(WrappingWindow, GivingUpTheWaitDropsTheKeyAndTheWrappingGoesOn) {
         WrapAndPress(Qt::Key_End, Qt::ControlModifier);
         EXPECT_EQ(watcher.Shown(), 1);
     }
-    EXPECT_EQ(Caret(), 0);
+    EXPECT_EQ(View().Caret(), 0u);
     EXPECT_TRUE(Main().ToolButton_WordWrap->Down());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !Editor().WrappingPending(); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !View().WrappingPending(); }, 60000));
 }
 
 TEST_F(WrappingWindow, TypingOnTheFirstScreenGoesOnAtOnce) {
     ProgressWatcher watcher(ProgressWatcher::Cancel::Never);
     WrapAndPress(Qt::Key_X);
     EXPECT_EQ(watcher.Shown(), 0);
-    EXPECT_TRUE(Editor().WrappingPending());
+    EXPECT_TRUE(View().WrappingPending());
     EXPECT_EQ(EditorText().substr(0, 7), "xa line");
 }
 

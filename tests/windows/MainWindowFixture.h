@@ -33,7 +33,8 @@ protected:
 
     TForm1& Main() { return *form1_; }
     TForm2& About() { return *form2_; }
-    QWidget& EditorWidget() { return Main().RichEdit1->Editor(); }
+    TextView& View() { return Main().RichEdit1->View(); }
+    QWidget& EditorWidget() { return View().Widget(); }
 
     std::string Text() {
         const std::size_t n = Main().RichEdit1->GetTextLen();

@@ -225,7 +225,7 @@ TEST_F(MainWindow, TypedAndPastedLineBreaksAreCrLf) {
 // and every byte stays.
 TEST_F(MainWindow, ATypedCharacterTheTextCannotHoldIsRefused) {
     SetText("caf\xe9 ");
-    Main().RichEdit1->Editor().SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    View().MoveCaretTo(View().Length());
     QString message;
     AnswerNextModal<QMessageBox>([&message](QMessageBox& box) {
         message = box.text();
@@ -243,11 +243,11 @@ TEST_F(MainWindow, ATypedCharacterTheTextCannotHoldIsRefused) {
 
 TEST_F(MainWindow, ClipboardCommandsWorkOnTheSelection) {
     SetText("one two");
-    Main().RichEdit1->Editor().setSelection(0, 0, 0, 3);
+    View().Select({0, 3});
     MenuItem("ActionCut1").trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "one");
     EXPECT_EQ(Text(), " two");
-    Main().RichEdit1->Editor().setSelection(0, 1, 0, 4);
+    View().Select({1, 4});
     MenuItem("ActionCopy1").trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "two");
     EXPECT_EQ(Text(), " two");
@@ -267,7 +267,7 @@ protected:
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&target, &drop);
     }
-    QWidget& Viewport() { return *Main().RichEdit1->Editor().viewport(); }
+    QWidget& Viewport() { return View().Viewport(); }
     void DropFile(const std::string& path) {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
@@ -403,7 +403,7 @@ TEST_F(Drops, EveryWayToPasteInsertsTheSameBytes) {
             Main().Window().activateWindow(); // the offscreen platform does not, after a message
             ASSERT_TRUE(QTest::qWaitForWindowActive(&Main().Window()));
             SetText(c.text);
-            Main().RichEdit1->Editor().SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+            View().MoveCaretTo(View().Length());
             QApplication::clipboard()->setText(c.clipboard);
             QString message;
             const QPointer<QTimer> poll =

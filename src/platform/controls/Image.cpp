@@ -1,6 +1,6 @@
 #include "Image.h"
 
-#include "JpegPicture.h"
+#include "pictures/JpegPicture.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ImageList.h"
 
-#include "InkedIcon.h"
+#include "pictures/InkedIcon.h"
 
 #include <QFile>
 

@@ -4,8 +4,6 @@
 #include "errors/Exceptions.h"
 #include "runtime/Guarded.h"
 #include "runtime/LongWork.h"
-#include "scintilla/ScintillaDocument.h"
-#include "scintilla/ScintillaEditor.h"
 #include "text/PlainTextFile.h"
 #include "text/PlainTextSave.h"
 #include "text/TextPieces.h"
@@ -63,13 +61,12 @@ void TRichEditLines::LoadFromFile(const std::string& path) {
         reader.SetProgress([&progress](std::size_t n) { progress.Advance(n); });
         shape = reader.Measure();
     });
-    ScintillaDocumentBuilder document(editor_.Editor(), shape.size, shape.utf8);
-    LongWork::Run(label, [&reader, &document](WorkProgress& progress) {
+    TextView::NewText text(editor_.View(), shape.size, shape.utf8);
+    LongWork::Run(label, [&reader, &text](WorkProgress& progress) {
         reader.SetProgress([&progress](std::size_t n) { progress.Advance(n); });
-        reader.ReadAll(
-            [&document](std::string_view text) { document.Append(text.data(), text.size()); });
+        reader.ReadAll([&text](std::string_view piece) { text.Append(piece); });
     });
-    editor_.ShowNewDocument(document);
+    editor_.ShowNewText(text);
     loadedFile_ = FileIdentity::Of(path);
     encoding_ = reader.Encoding();
 }
@@ -94,26 +91,17 @@ void TRichEditLines::SaveToFile(const std::string& path) {
 
 TRichEdit::TRichEdit(QWidget* parent)
     : lines(*this)
-    , editor_(new ScintillaEditor(parent)) // owned by the window
-{
-    AttachWidget(editor_);
-    ClearDocument(*editor_);
-    editor_->setFrameStyle(QFrame::NoFrame);
-    for (int margin = 0; margin < editor_->margins(); ++margin) {
-        editor_->setMarginWidth(margin, 0);
-    }
-    editor_->SendScintilla(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1ul);
-    editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1ul);
-    editor_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1ul);
-    editor_->SetPerformOwnHistoryStep([this](int token, bool undo) {
+    , view_(parent) {
+    AttachWidget(&view_.Widget());
+    view_.SetPerformOwnHistoryStep([this](int token, bool undo) {
         const ByteTable& table = substitutions_.at(static_cast<std::size_t>(token));
         return GuardedNow([this, &table, undo] { Substitute(undo ? Inverse(table) : table); });
     });
-    editor_->SetRunUserCommand([](const std::function<void()>& command) { Guarded(command); });
-    editor_->SetWaitForWrapping([this] {
+    view_.SetRunUserCommand([](const std::function<void()>& command) { Guarded(command); });
+    view_.SetWaitForWrapping([this] {
         return GuardedNow([this] {
             LongWork::WaitFor(QStringLiteral("Wrapping lines\u2026"),
-                              [this] { return !editor_->WrappingPending(); });
+                              [this] { return !view_.WrappingPending(); });
         });
     });
 }
@@ -131,7 +119,7 @@ void TRichEdit::SetProperty(const DescriptionProperty& property, DescriptionCont
          }},
         {"PopupMenu",
          [](auto& self, const auto& property, auto& context) {
-             self.editor_->SetContextMenu(ReferenceTo<TPopupMenu>(context, property).Menu());
+             self.view_.SetContextMenu(ReferenceTo<TPopupMenu>(context, property).Menu());
          }},
         // The control is always borderless plain text, with scroll bars while the text needs
         // them and the selection hidden without the focus; only those settings are accepted.
@@ -158,7 +146,7 @@ void TRichEdit::SetProperty(const DescriptionProperty& property, DescriptionCont
 }
 
 std::size_t TRichEdit::GetTextLen() const {
-    return static_cast<std::size_t>(editor_->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+    return view_.Length();
 }
 
 void TRichEdit::GetTextBuf(char* buffer, std::size_t size) const {
@@ -191,17 +179,15 @@ void TRichEdit::SetTextBuf(const char* buffer, std::size_t n) {
         ForEachPiece(text, progress, [&checker](std::string_view piece) { checker.Feed(piece); });
         utf8 = checker.Valid();
     });
-    ScintillaDocumentBuilder document(*editor_, n, utf8);
-    LongWork::Run(kTextLabel, [text, &document](WorkProgress& progress) {
-        ForEachPiece(text, progress, [&document](std::string_view piece) {
-            document.Append(piece.data(), piece.size());
-        });
+    TextView::NewText newText(view_, n, utf8);
+    LongWork::Run(kTextLabel, [text, &newText](WorkProgress& progress) {
+        ForEachPiece(text, progress, [&newText](std::string_view piece) { newText.Append(piece); });
     });
-    ShowNewDocument(document);
+    ShowNewText(newText);
 }
 
-void TRichEdit::ShowNewDocument(ScintillaDocumentBuilder& document) {
-    document.ShowIn(*editor_);
+void TRichEdit::ShowNewText(TextView::NewText& text) {
+    view_.Show(text);
     substitutions_.clear();
 }
 
@@ -230,17 +216,17 @@ bool TRichEdit::SubstituteInPlace(std::string_view text) {
         substitutions_.pop_back();
         throw;
     }
-    editor_->AddOwnHistoryStep(static_cast<int>(substitutions_.size() - 1));
+    view_.AddOwnHistoryStep(static_cast<int>(substitutions_.size() - 1));
     return true;
 }
 
 // The worker writes while the window goes on, which therefore paints nothing of the text
 // meanwhile.
 void TRichEdit::Substitute(const ByteTable& table) {
-    char* const bytes = editor_->BytesToChangeInPlace();
+    char* const bytes = view_.BytesToChangeInPlace();
     const std::size_t n = GetTextLen();
     std::size_t done = 0;
-    editor_->setUpdatesEnabled(false);
+    view_.Widget().setUpdatesEnabled(false);
     try {
         LongWork::Run(kTextLabel, [bytes, n, &table, &done](WorkProgress& progress) {
             progress.SetTotal(n);
@@ -253,40 +239,33 @@ void TRichEdit::Substitute(const ByteTable& table) {
         });
     } catch (...) {
         ::Substitute(bytes, done, Inverse(table));
-        editor_->setUpdatesEnabled(true);
+        view_.Widget().setUpdatesEnabled(true);
         throw;
     }
-    editor_->setUpdatesEnabled(true);
-    editor_->ShowChangedBytes();
+    view_.Widget().setUpdatesEnabled(true);
+    view_.ShowChangedBytes();
 }
 
 std::string_view TRichEdit::Text() const {
-    const auto* text = reinterpret_cast<const char*>(
-        editor_->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    return {text, GetTextLen()};
+    return view_.Text();
 }
 
 bool TRichEdit::WordWrap() const {
-    return editor_->wrapMode() != QsciScintilla::WrapNone;
+    return view_.WordWrap();
 }
 
-// Straight to Scintilla: QScintilla's own setter also has it keep the layout of every line of
-// the text while wrapping, which for a big text takes minutes and gigabytes. Scintilla lays out
-// what is on screen first and wraps the rest while the program is idle.
 void TRichEdit::SetWordWrap(bool on) {
-    editor_->SendScintilla(QsciScintillaBase::SCI_SETWRAPMODE,
-                           on ? QsciScintillaBase::SC_WRAP_WORD : QsciScintillaBase::SC_WRAP_NONE);
+    view_.SetWordWrap(on);
 }
 
 void TRichEdit::CopyToClipboard() {
-    editor_->copy();
+    view_.Copy();
 }
 
 void TRichEdit::CutToClipboard() {
-    editor_->cut();
+    view_.Cut();
 }
 
 void TRichEdit::PasteFromClipboard() {
-    editor_->paste();
-    editor_->RaiseOnMemoryFailure();
+    view_.Paste();
 }

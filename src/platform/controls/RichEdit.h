@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Control.h"
-#include "scintilla/ScintillaEditor.h"
+#include "scintilla/TextView.h"
 #include "text/ByteSubstitution.h"
 #include "text/FileEncoding.h"
 #include "text/FileIdentity.h"
 
-#include <QPointer>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -14,7 +13,6 @@
 #include <vector>
 
 class TRichEdit;
-class ScintillaDocumentBuilder;
 
 // The editor's text as lines of a plain text file. The file's encoding is kept from the last
 // file loaded and used again on saving: a byte order mark stays outside the text, and a UTF-16
@@ -59,7 +57,7 @@ public:
     void CutToClipboard();
     void PasteFromClipboard();
 
-    ScintillaEditor& Editor() const { return *editor_; }
+    TextView& View() { return view_; }
     // The whole text, valid until the next change.
     std::string_view Text() const;
 
@@ -72,9 +70,9 @@ private:
     bool SubstituteInPlace(std::string_view text);
     // Puts back what it changed when the user cancels.
     void Substitute(const ByteTable& table);
-    void ShowNewDocument(ScintillaDocumentBuilder& document);
+    void ShowNewText(TextView::NewText& text);
 
-    QPointer<ScintillaEditor> editor_;
+    TextView view_;
     // The substitutions in the current document's undo history, by their tokens there.
     std::vector<ByteTable> substitutions_;
 };

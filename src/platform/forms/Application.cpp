@@ -6,24 +6,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <new>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 TApplication* Application = nullptr;
 
 namespace {
-// A whole-text command frees one copy of the text and builds another of the same size. Fresh
-// memory from the system costs a page fault every few kilobytes; memory the process has freed
-// and keeps costs none, so large blocks come from the heap and stay in it.
-void KeepFreedMemoryForReuse() {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-#endif
-}
-
 // Qt reads its own options from the command line; the program takes none, so Qt sees only the
 // program's name.
 int argumentCount = 1;
@@ -44,7 +30,6 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    KeepFreedMemoryForReuse();
     qtTranslations_ = InstallQtTranslations(QLocale());
 }
 

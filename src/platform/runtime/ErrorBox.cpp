@@ -21,6 +21,8 @@ std::optional<QString> ErrorBoxText(std::exception_ptr error) {
     } catch (...) {
         message = QStringLiteral("Unexpected error");
     }
+    // By character code, as error boxes always did: so "?" and "!" get one too, which no
+    // message of ours ends in.
     if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
         message += QLatin1Char('.');
     }

@@ -1,4 +1,4 @@
-#include "controls/JpegPicture.h"
+#include "pictures/JpegPicture.h"
 
 #include "FileBytes.h"
 #include "errors/Exceptions.h"

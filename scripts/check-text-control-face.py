@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Holds the text control behind its face: outside src/platform/scintilla and its tests, code
+includes only scintilla/TextView.h of that room and names no QScintilla type, Scintilla message
+or notification. Prints each place that reaches behind the face and exits 1 if there is any.
+Usage: scripts/check-text-control-face.py [repository-root]"""
+import re
+import sys
+from pathlib import Path
+
+repo = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).parent.parent).resolve()
+room = "src/platform/scintilla"
+room_tests = "tests/platform/scintilla"
+face = "scintilla/TextView.h"
+searched = ("src", "tests", "bench", "tools")
+behind = re.compile(r"\b(Qsci\w*|SendScintilla\w*|SC[IN]?_[A-Z]\w*|Scintilla(Editor|Document\w*)\b)")
+include = re.compile(r'^\s*#\s*include\s+"(scintilla/[^"]+)"')
+
+
+def outside_the_room(file):
+    return not (file.is_relative_to(repo / room) or file.is_relative_to(repo / room_tests))
+
+
+def main():
+    found = []
+    for folder in searched:
+        for file in sorted((repo / folder).rglob("*")):
+            if file.suffix not in (".h", ".cpp") or not outside_the_room(file):
+                continue
+            for number, line in enumerate(file.read_text().splitlines(), start=1):
+                where = f"{file.relative_to(repo)}:{number}"
+                included = include.match(line)
+                if included and included.group(1) != face:
+                    found.append(f"{where}: includes {included.group(1)}; only {face} may be")
+                for name in behind.findall(line):
+                    found.append(f"{where}: names {name[0]}, which only {room} may")
+    for line in found:
+        print(line)
+    print(f"{len(found)} places outside {room} that reach behind {face}")
+    return 1 if found else 0
+
+
+sys.exit(main())

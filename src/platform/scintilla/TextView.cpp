@@ -1,0 +1,148 @@
+#include "TextView.h"
+
+#include "ScintillaDocument.h"
+#include "ScintillaEditor.h"
+
+namespace {
+using Base = QsciScintillaBase;
+
+std::size_t Position(long scintillaPosition) {
+    return static_cast<std::size_t>(scintillaPosition);
+}
+} // namespace
+
+TextView::NewText::NewText(TextView& view, std::size_t expectedBytes, bool utf8)
+    : builder_(std::make_unique<ScintillaDocumentBuilder>(*view.editor_, expectedBytes, utf8)) {}
+
+TextView::NewText::~NewText() = default;
+
+void TextView::NewText::Append(std::string_view bytes) {
+    builder_->Append(bytes.data(), bytes.size());
+}
+
+TextView::TextView(QWidget* parent)
+    : editor_(new ScintillaEditor(parent)) // owned by the parent
+{
+    ClearDocument(*editor_);
+    editor_->setFrameStyle(QFrame::NoFrame);
+    for (int margin = 0; margin < editor_->margins(); ++margin) {
+        editor_->setMarginWidth(margin, 0);
+    }
+    editor_->SendScintilla(Base::SCI_SETPASTECONVERTENDINGS, 1ul);
+    editor_->SendScintilla(Base::SCI_SETSCROLLWIDTH, 1ul);
+    editor_->SendScintilla(Base::SCI_SETSCROLLWIDTHTRACKING, 1ul);
+}
+
+QWidget& TextView::Widget() const {
+    return *editor_;
+}
+
+QWidget& TextView::Viewport() const {
+    return *editor_->viewport();
+}
+
+std::size_t TextView::Length() const {
+    return Position(editor_->SendScintilla(Base::SCI_GETLENGTH));
+}
+
+std::string_view TextView::Text() const {
+    const auto* text =
+        reinterpret_cast<const char*>(editor_->SendScintilla(Base::SCI_GETCHARACTERPOINTER));
+    return {text, Length()};
+}
+
+void TextView::Show(NewText& text) {
+    text.builder_->ShowIn(*editor_);
+}
+
+bool TextView::WordWrap() const {
+    return editor_->SendScintilla(Base::SCI_GETWRAPMODE) != Base::SC_WRAP_NONE;
+}
+
+// Straight to Scintilla: QScintilla's own setter also has it keep the layout of every line of
+// the text while wrapping, which for a big text takes minutes and gigabytes. Scintilla lays out
+// what is on screen first and wraps the rest while the program is idle.
+void TextView::SetWordWrap(bool on) {
+    editor_->SendScintilla(Base::SCI_SETWRAPMODE, on ? Base::SC_WRAP_WORD : Base::SC_WRAP_NONE);
+}
+
+bool TextView::WrappingPending() const {
+    return editor_->WrappingPending();
+}
+
+void TextView::SetWaitForWrapping(std::function<bool()> wait) {
+    editor_->SetWaitForWrapping(std::move(wait));
+}
+
+void TextView::Copy() {
+    editor_->copy();
+}
+
+void TextView::Cut() {
+    editor_->cut();
+}
+
+void TextView::Paste() {
+    editor_->paste();
+    editor_->RaiseOnMemoryFailure();
+}
+
+std::size_t TextView::Caret() const {
+    return Position(editor_->SendScintilla(Base::SCI_GETCURRENTPOS));
+}
+
+void TextView::MoveCaretTo(std::size_t position) {
+    editor_->SendScintilla(Base::SCI_GOTOPOS, position);
+}
+
+TextRange TextView::Selection() const {
+    return {Position(editor_->SendScintilla(Base::SCI_GETANCHOR)), Caret()};
+}
+
+void TextView::Select(TextRange range) {
+    editor_->SendScintilla(Base::SCI_SETSEL, range.from, static_cast<long>(range.to));
+}
+
+std::size_t TextView::LineCount() const {
+    return Position(editor_->SendScintilla(Base::SCI_GETLINECOUNT));
+}
+
+std::size_t TextView::LineStart(std::size_t line) const {
+    return Position(editor_->SendScintilla(Base::SCI_POSITIONFROMLINE, line));
+}
+
+std::size_t TextView::LineOf(std::size_t position) const {
+    return Position(editor_->SendScintilla(Base::SCI_LINEFROMPOSITION, position));
+}
+
+std::size_t TextView::FirstVisibleLine() const {
+    return Position(editor_->SendScintilla(Base::SCI_GETFIRSTVISIBLELINE));
+}
+
+void TextView::ScrollToLine(std::size_t line) {
+    editor_->SendScintilla(Base::SCI_SETFIRSTVISIBLELINE, line);
+}
+
+char* TextView::BytesToChangeInPlace() {
+    return editor_->BytesToChangeInPlace();
+}
+
+void TextView::ShowChangedBytes() {
+    editor_->ShowChangedBytes();
+}
+
+void TextView::AddOwnHistoryStep(int token) {
+    editor_->AddOwnHistoryStep(token);
+}
+
+void TextView::SetPerformOwnHistoryStep(std::function<bool(int token, bool undo)> perform) {
+    editor_->SetPerformOwnHistoryStep(std::move(perform));
+}
+
+void TextView::SetContextMenu(QMenu* menu) {
+    editor_->SetContextMenu(menu);
+}
+
+void TextView::SetRunUserCommand(std::function<void(const std::function<void()>& command)> run) {
+    editor_->SetRunUserCommand(std::move(run));
+}
