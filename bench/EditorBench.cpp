@@ -1,9 +1,10 @@
 // Drives the real main window on the offscreen platform through what a user does with a huge
 // file: Open (the dialog answered by the program), Rot13, Save, then WordWrap on and off and
 // Rot47. Prints each step's time, the keyboard's responsiveness on the loaded text (10,000 keys
-// typed at its end, and single keys at its start, middle and end), the
-// longest stall of the event loop while wrapping, and the process's peak memory; checks the
-// saved bytes against a rotation of its own.
+// of prose typed at its end, then 10,000 of one letter, which make one line that long, and
+// single keys at its start, middle and end), the longest stall of the event loop while
+// wrapping, and the process's peak memory; checks the saved bytes against a rotation of its
+// own.
 //
 // Usage: editor_bench --generate <file> <megabytes> <lf|crlf|mixed|utf8|oneline>
 //        editor_bench <file>
@@ -147,25 +148,49 @@ std::string TypingAndQueries(TextView& view) {
     return report;
 }
 
+// Prose as a user types it: words, spaces and a Return before the line passes 64 characters.
+std::string Prose(std::size_t keys) {
+    static const char* const words[] = {"the",  "quick", "brown", "fox",       "jumps", "over", "a",
+                                        "lazy", "dog",   "and",   "scrambles", "it",    "again"};
+    std::string prose;
+    std::size_t column = 0;
+    for (std::size_t word = 0; prose.size() < keys; ++word) {
+        const std::string next = words[word % std::size(words)];
+        if (column + next.size() >= 64) {
+            prose += '\n';
+            column = 0;
+        }
+        prose += next + ' ';
+        column += next.size() + 1;
+    }
+    prose.resize(keys);
+    return prose;
+}
+
 // A long run of keys typed one by one at the end of the text: the worst single key shows a key
 // that waited for the document to grow, which copies the whole text. In milliseconds.
-std::string TypingRun(TextView& view, int keys) {
+std::string TypingRun(TextView& view, const char* name, const std::string& keys) {
     view.MoveCaretTo(view.Length());
     QApplication::processEvents();
     std::vector<double> times;
-    for (int key = 0; key < keys; ++key) {
-        times.push_back(Seconds([&] { QTest::keyClick(&view.Widget(), Qt::Key_X); }));
+    for (const char key : keys) {
+        times.push_back(Seconds([&] {
+            if (key == '\n') {
+                QTest::keyClick(&view.Widget(), Qt::Key_Return);
+            } else {
+                QTest::keyClick(&view.Widget(), key);
+            }
+        }));
     }
     // Which key was worst tells what it paid for: the first one the view's layout of the end.
     const auto worst = std::max_element(times.begin(), times.end());
     const double worstTime = *worst;
     const long worstKey = worst - times.begin();
     std::sort(times.begin(), times.end());
-    char line[200];
+    char line[300];
     std::snprintf(line, sizeof line,
-                  "typing-run-worst %.2f ms\ntyping-run-worst-key %ld\n"
-                  "typing-run-second %.2f ms\ntyping-run-median %.2f ms\n",
-                  worstTime * 1e3, worstKey, times[times.size() - 2] * 1e3,
+                  "%s-worst %.2f ms\n%s-worst-key %ld\n%s-second %.2f ms\n%s-median %.2f ms\n",
+                  name, worstTime * 1e3, name, worstKey, name, times[times.size() - 2] * 1e3, name,
                   times[times.size() / 2] * 1e3);
     return line;
 }
@@ -181,6 +206,7 @@ int Run(int argc, char** argv, const std::string& input) {
         Form1->FindComponent<TMenuItem>(item).Action()->trigger();
     };
     const std::string output = input + ".rot13.txt";
+    std::remove(output.c_str()); // left by a run that was stopped; Save would ask to replace it
 
     const double open = Seconds([&] {
         ConfirmNextFileDialog(input);
@@ -193,7 +219,8 @@ int Run(int argc, char** argv, const std::string& input) {
     });
     const long peakOfTheWork = PeakMegabytes();
     TextView& view = Form1->RichEdit1->View();
-    const std::string run = TypingRun(view, 10000);
+    const std::string run = TypingRun(view, "typing-run", Prose(10000)) +
+                            TypingRun(view, "typing-one-line-run", std::string(10000, 'x'));
     const std::string places = TypingAndQueries(view);
     const double wrapStall =
         LongestStall([] { Form1->ToolButton_WordWrap->Button()->click(); }, 3000);

@@ -23,9 +23,22 @@ ScintillaEditor::ScintillaEditor(QWidget* parent)
             [this](int, int type, const char*, int, int, int, int, int, int token, int) {
                 NoteOwnHistoryStep(type, token);
             });
+    connect(this, &QsciScintillaBase::SCN_PAINTED, this, [this] { KeepScrollWidthAhead(); });
     standardCommands()
         ->find(QsciCommand::Redo)
         ->setAlternateKey((Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined());
+}
+
+// Scintilla widens the horizontal scroll range to the widest line it has drawn, and each
+// widening draws the whole view again, twice when it comes during a paint: typing at the end of
+// the widest line paid that at every key. Kept half a view ahead, it widens once per half a
+// view of typing.
+void ScintillaEditor::KeepScrollWidthAhead() {
+    const long width = SendScintilla(SCI_GETSCROLLWIDTH);
+    if (width != scrollWidthSet_) {
+        scrollWidthSet_ = width + viewport()->width() / 2;
+        SendScintilla(SCI_SETSCROLLWIDTH, static_cast<unsigned long>(scrollWidthSet_));
+    }
 }
 
 void ScintillaEditor::contextMenuEvent(QContextMenuEvent* event) {

@@ -69,6 +69,7 @@ private:
     void RunUserCommand(const std::function<void()>& command);
 
     bool CaughtUpWithWrapping(const QKeyEvent* key);
+    void KeepScrollWidthAhead();
     void NoteOwnHistoryStep(int type, int token);
     void PerformOwnHistoryStep();
 
@@ -85,4 +86,5 @@ private:
     // Reached by Scintilla's undo or redo, carried out once that is over.
     std::optional<OwnStep> ownStep_;
     bool retracingOwnStep_ = false;
+    long scrollWidthSet_ = 0;
 };

@@ -31,6 +31,8 @@ TextView::TextView(QWidget* parent)
     editor_->SendScintilla(Base::SCI_SETPASTECONVERTENDINGS, 1ul);
     editor_->SendScintilla(Base::SCI_SETSCROLLWIDTH, 1ul);
     editor_->SendScintilla(Base::SCI_SETSCROLLWIDTHTRACKING, 1ul);
+    // A scroll redraws every line on screen; kept laid out, they are drawn again at half the cost.
+    editor_->SendScintilla(Base::SCI_SETLAYOUTCACHE, Base::SC_CACHE_PAGE);
 }
 
 QWidget& TextView::Widget() const {

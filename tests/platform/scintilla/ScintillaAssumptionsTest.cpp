@@ -65,6 +65,28 @@ TEST_F(ScintillaAssumptions, TypingIntoTheRoomKeptDoesNotMoveTheText) {
     EXPECT_EQ(Bytes().size(), std::size_t{(4 << 20) + 10000});
 }
 
+// Scintilla widens the horizontal scroll range to the widest line drawn, and every widening
+// draws the whole view again; typing at the end of the widest line must not widen it each key.
+TEST_F(ScintillaAssumptions, TypingPastTheWidestLineWidensTheScrollRangeSeldom) {
+    Send(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
+    Send(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1);
+    Show(std::string(60, 'x'), true);
+    Send(QsciScintillaBase::SCI_DOCUMENTEND);
+    QApplication::processEvents();
+    long width = Send(QsciScintillaBase::SCI_GETSCROLLWIDTH);
+    int widenings = 0;
+    for (int key = 0; key < 40; ++key) {
+        QTest::keyClick(&editor_, Qt::Key_W);
+        QApplication::processEvents();
+        const long now = Send(QsciScintillaBase::SCI_GETSCROLLWIDTH);
+        widenings += now != width ? 1 : 0;
+        width = now;
+    }
+    EXPECT_EQ(Bytes(), std::string(60, 'x') + std::string(40, 'w'));
+    EXPECT_GE(widenings, 1);
+    EXPECT_LE(widenings, 4);
+}
+
 // QScintilla's idle work has a timer we find as the editor is made; it runs while lines wait to
 // be wrapped and stops once they are.
 TEST_F(ScintillaAssumptions, IdleWrappingIsSeenToRunAndToEnd) {
