@@ -11,10 +11,11 @@ groups[build]="cmake make g++ pkg-config qt6-base-dev libqscintilla2-qt6-dev lib
 # What the editor loads at run time besides the libraries it links.
 groups[run]="libqt6svg6 fonts-dejavu-core qt6-translations-l10n"
 # The test suite: GoogleTest, a virtual X server and its tools, the desktop-file checkers, the
-# Debian package tools (dpkg-shlibdeps needs file), the accessibility bus and its Python client.
+# Debian package tools (dpkg-shlibdeps needs file), the accessibility bus and its Python client,
+# and what mounts the small real file systems that saves are tried on.
 groups[tests]="libgtest-dev libgmock-dev xvfb xauth x11-apps xdotool imagemagick
     desktop-file-utils appstream dpkg-dev file clang-format
-    dbus at-spi2-core python3-pyatspi"
+    dbus at-spi2-core python3-pyatspi mount e2fsprogs"
 # The benchmarks and what they are compared with.
 groups[bench]="libbenchmark-dev vim time"
 # The README's screenshots, the dark one as a GTK desktop's dark theme gives it to Qt.

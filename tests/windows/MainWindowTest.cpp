@@ -2,6 +2,7 @@
 #include "FileDialogAnswer.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswer.h"
+#include "SmallFileSystem.h"
 #include "Utf16Bytes.h"
 
 #include <QAccessible>
@@ -13,7 +14,9 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cstdio>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -321,7 +324,7 @@ TEST_F(Drops, TheDroppedPathKeepsItsExactBytes) {
 
 // Saves to `path` through the dialog, giving `answer` to a question about replacing it if one
 // comes (No goes back to the dialog, which is then cancelled); returns the question.
-QString SaveAnswering(const std::string& path, QMessageBox::StandardButton answer) {
+std::string SaveAnswering(const std::string& path, QMessageBox::StandardButton answer) {
     QString question;
     const QPointer<QTimer> poll = AnswerNextModal<QMessageBox>([&](QMessageBox& box) {
         question = box.text();
@@ -333,7 +336,7 @@ QString SaveAnswering(const std::string& path, QMessageBox::StandardButton answe
     ConfirmNextFileDialog(path);
     Form1->FindComponent<TMenuItem>("ActionSave1").Action()->trigger();
     delete poll.get();
-    return question;
+    return question.toStdString();
 }
 
 // Saving back to the file the text was loaded from, by whatever name, asks nothing; another
@@ -350,17 +353,70 @@ TEST_F(Drops, SaveAsksBeforeReplacingAFileTheTextDidNotComeFrom) {
     EXPECT_EQ(ReadFileBytes(a), "+A") << "the opened file, named otherwise";
 
     DropFile(b);
-    const QString question = "A.txt already exists. Do you want to replace it?";
+    const std::string question = "A.txt already exists. Do you want to replace it?";
     EXPECT_EQ(SaveAnswering(a, QMessageBox::No), question);
     EXPECT_EQ(ReadFileBytes(a), "+A");
     EXPECT_EQ(SaveAnswering(a, QMessageBox::Yes), question);
     EXPECT_EQ(ReadFileBytes(a), "B");
 
-    EXPECT_EQ(SaveAnswering(b, QMessageBox::No), "")
-        << "the dropped file is where the text came from";
+    EXPECT_EQ(SaveAnswering(a, QMessageBox::No), "") << "the file the text last went to";
+    EXPECT_EQ(SaveAnswering(b, QMessageBox::No), "B.txt already exists. Do you want to replace it?")
+        << "the dropped file, once the text went elsewhere";
     const std::string fresh = dir_.filePath("new.txt").toStdString();
     EXPECT_EQ(SaveAnswering(fresh, QMessageBox::No), "");
     EXPECT_EQ(ReadFileBytes(fresh), "B");
+}
+
+// A save makes the file written the text's own, whether it put a new file in the old one's place
+// or wrote the file in place (it has a second name): saving there again asks nothing, and the
+// file the text came from asks once the text went elsewhere.
+TEST_F(Drops, TheFileLastSavedToIsReplacedWithoutAQuestion) {
+    const std::string question = "A.txt already exists. Do you want to replace it?";
+    for (const bool secondName : {false, true}) {
+        SCOPED_TRACE(secondName ? "written in place" : "a new file put in place");
+        const std::string a = Write("A.txt", "A");
+        const std::string b = dir_.filePath("B.txt").toStdString();
+        std::remove(b.c_str());
+        const std::string other = dir_.filePath("other-name.txt").toStdString();
+        if (secondName) {
+            ASSERT_EQ(::link(a.c_str(), other.c_str()), 0);
+        }
+        ConfirmNextFileDialog(a);
+        MenuItem("ActionOpen1").trigger();
+        EXPECT_EQ(SaveAnswering(a, QMessageBox::Yes), "") << "first save back";
+        EXPECT_EQ(SaveAnswering(a, QMessageBox::Yes), "") << "second save back";
+        EXPECT_EQ(SaveAnswering(b, QMessageBox::Yes), "") << "a new file";
+        EXPECT_EQ(SaveAnswering(b, QMessageBox::Yes), "") << "saving again where it went";
+        EXPECT_EQ(SaveAnswering(a, QMessageBox::Yes), question);
+        std::remove(other.c_str());
+    }
+}
+
+// On ext4 the inode number a save back frees goes to the next file made; that file is another.
+TEST_F(Drops, ANewFileGivenTheOldInodeNumberIsReplacedOnlyOnYes) {
+    const SmallFileSystem disk(SmallFileSystem::Kind::Ext4, 4096);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "no small ext4 can be mounted here (it takes root and a loop device)";
+    }
+    const std::string notes = disk.Path("notes.txt");
+    WriteFileBytes(notes, "notes");
+    struct stat opened {};
+    ASSERT_EQ(::stat(notes.c_str(), &opened), 0);
+    ConfirmNextFileDialog(notes);
+    MenuItem("ActionOpen1").trigger();
+    Click("ToolButton_Rot13");
+    ASSERT_EQ(SaveAnswering(notes, QMessageBox::No), "");
+
+    const std::string report = disk.Path("report.txt");
+    WriteFileBytes(report, "report");
+    struct stat made {};
+    ASSERT_EQ(::stat(report.c_str(), &made), 0);
+    if (made.st_ino != opened.st_ino) {
+        GTEST_SKIP() << "this ext4 gave the new file another inode number";
+    }
+    EXPECT_EQ(SaveAnswering(report, QMessageBox::No),
+              "report.txt already exists. Do you want to replace it?");
+    EXPECT_EQ(ReadFileBytes(report), "report");
 }
 
 // Every way in converts the characters and line breaks alike; what a text shown one character

@@ -67,26 +67,38 @@ void TRichEditLines::LoadFromFile(const std::string& path) {
         reader.ReadAll([&text](std::string_view piece) { text.Append(piece); });
     });
     editor_.ShowNewText(text);
-    loadedFile_ = FileIdentity::Of(path);
+    lastFile_ = FileIdentity::Of(path);
     encoding_ = reader.Encoding();
 }
 
-bool TRichEditLines::LoadedFrom(const std::string& path) const {
-    return loadedFile_.has_value() && FileIdentity::Of(path) == loadedFile_;
+bool TRichEditLines::IsLastFile(const std::string& path) const {
+    return lastFile_.has_value() && FileIdentity::Of(path) == lastFile_;
 }
 
+// A Cancel that comes after the file was written still reports the command cancelled, but the
+// file is the text's all the same.
 void TRichEditLines::SaveToFile(const std::string& path) {
     const std::string_view text = editor_.Text();
     const FileEncoding encoding = encoding_;
-    LongWork::Run(FileLabel("Saving", path), [&path, text, encoding](WorkProgress& progress) {
-        const bool checkFirst = IsUtf16(encoding);
-        progress.SetTotal(checkFirst ? 2 * text.size() : text.size());
-        if (checkFirst) {
-            RequireUtf8(path, text, progress);
+    std::optional<FileIdentity> written;
+    try {
+        LongWork::Run(FileLabel("Saving", path), [&](WorkProgress& progress) {
+            const bool checkFirst = IsUtf16(encoding);
+            progress.SetTotal(checkFirst ? 2 * text.size() : text.size());
+            if (checkFirst) {
+                RequireUtf8(path, text, progress);
+            }
+            SavePlainTextFile(path, text, encoding,
+                              [&progress](std::size_t n) { progress.Advance(n); });
+            written = FileIdentity::Of(path);
+        });
+    } catch (const EAbort&) {
+        if (written) {
+            lastFile_ = written;
         }
-        SavePlainTextFile(path, text, encoding,
-                          [&progress](std::size_t n) { progress.Advance(n); });
-    });
+        throw;
+    }
+    lastFile_ = written;
 }
 
 TRichEdit::TRichEdit(QWidget* parent)

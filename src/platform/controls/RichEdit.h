@@ -27,12 +27,15 @@ public:
     // Raises EFCreateError or EWriteError, the file untouched when the text cannot be written in
     // its encoding.
     void SaveToFile(const std::string& path);
-    // Whether the text was last loaded from the file at path, by whatever name.
-    bool LoadedFrom(const std::string& path) const;
+    // Whether the file at path, by whatever name, is the one the text was last loaded from or
+    // saved to.
+    bool IsLastFile(const std::string& path) const;
 
 private:
     TRichEdit& editor_;
-    std::optional<FileIdentity> loadedFile_;
+    // Taken afresh after every save: a save may put a new file in the old one's place, and the
+    // old file's inode number then goes to the next file made.
+    std::optional<FileIdentity> lastFile_;
     FileEncoding encoding_ = FileEncoding::Bytes;
 };
 

@@ -82,6 +82,19 @@ private:
     const SaveProgress& progress_;
 };
 
+// Qt gives no reason for a write the system cut short (a disk that fills up part-way): the rest
+// is written again, and the call that then fails tells why.
+bool WriteAll(QFileDevice& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        if (written <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 #if defined(Q_OS_UNIX)
 
 class FileDescriptor {
@@ -167,7 +180,7 @@ public:
         char block[1 << 16];
         ssize_t got = 0;
         while ((got = ::read(fd, block, sizeof block)) > 0) {
-            if (copy_.write(block, got) != got) {
+            if (!WriteAll(copy_, {block, static_cast<std::size_t>(got)})) {
                 throw EWriteError(path, "cannot keep a copy of the old content: " +
                                             copy_.errorString().toStdString());
             }
@@ -262,10 +275,8 @@ bool ReplaceWithNewFile(const std::string& path, const FileContent& content,
         file.cancelWriting();
         return false;
     }
-    const bool written = content.WriteInPieces([&file](std::string_view piece) {
-        const auto size = static_cast<qint64>(piece.size());
-        return file.write(piece.data(), size) == size;
-    });
+    const bool written =
+        content.WriteInPieces([&file](std::string_view piece) { return WriteAll(file, piece); });
     if (!written) {
         throw EWriteError(path, file.errorString().toStdString());
     }

@@ -1,6 +1,7 @@
 #include "text/PlainTextFile.h"
 
 #include "FileBytes.h"
+#include "SmallFileSystem.h"
 #include "Utf16Bytes.h"
 #include "errors/Exceptions.h"
 #include "text/PlainTextSave.h"
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -373,21 +375,47 @@ std::string FailedSaveMessage(const std::string& path) {
     return "no error";
 }
 
-TEST_F(PlainTextFile, FailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
-    WriteFileBytes(Path("doc.txt"), "the old content");
-    const std::string message = FailedSaveMessage(Path("doc.txt"));
-    EXPECT_EQ(message.rfind("Failed to Save Stream: cannot write " + Path("doc.txt") + ": ", 0), 0u)
-        << message;
-    EXPECT_EQ(ReadFileBytes(Path("doc.txt")), "the old content");
-    EXPECT_EQ(EntriesInDir(), 1u);
+// The write is cut short first and fails only when tried again, as on a disk that fills up
+// part-way: the reason is the system's all the same.
+TEST_F(PlainTextFile, FailedWriteKeepsTheOldFileAndTellsWhy) {
+    const std::string tooLarge = std::make_error_code(std::errc::file_too_large).message();
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "new file");
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        WriteFileBytes(Path("doc.txt"), "the old content");
+        if (inPlace) {
+            fs::create_hard_link(Path("doc.txt"), Path("other-name.txt"));
+        }
+        const std::size_t entries = EntriesInDir();
+        EXPECT_EQ(FailedSaveMessage(Path("doc.txt")),
+                  "Failed to Save Stream: cannot write " + Path("doc.txt") + ": " + tooLarge +
+                      (inPlace ? "; the old content is back" : ""));
+        EXPECT_EQ(ReadFileBytes(Path("doc.txt")), "the old content");
+        EXPECT_EQ(EntriesInDir(), entries);
+    }
 }
 
-TEST_F(PlainTextFile, FailedWriteInPlacePutsTheOldContentBack) {
-    WriteFileBytes(Path("doc.txt"), "the old content");
-    fs::create_hard_link(Path("doc.txt"), Path("other-name.txt"));
-    const std::string message = FailedSaveMessage(Path("doc.txt"));
-    EXPECT_NE(message.find("; the old content is back"), std::string::npos) << message;
-    EXPECT_EQ(ReadFileBytes(Path("other-name.txt")), "the old content");
+// What users meet: a save bigger than the room left on a small tmpfs.
+TEST(PlainTextFileOnAFullDisk, SaveSaysTheDiskIsFullAndKeepsTheOldFile) {
+    const SmallFileSystem disk(SmallFileSystem::Kind::Tmpfs, 2048);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "no small tmpfs can be mounted here (it takes root)";
+    }
+    const std::string noSpace = std::make_error_code(std::errc::no_space_on_device).message();
+    const std::string path = disk.Path("A.txt");
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "new file");
+        WriteFileBytes(path, "the old content");
+        if (inPlace) {
+            fs::create_hard_link(path, disk.Path("other-name.txt"));
+        }
+        ExpectError<EWriteError>([&path] { SavePlainTextFile(path, std::string(2200 << 10, 'x')); },
+                                 "Failed to Save Stream: cannot write " + path + ": " + noSpace +
+                                     (inPlace ? "; the old content is back" : ""));
+        EXPECT_EQ(ReadFileBytes(path), "the old content");
+        EXPECT_EQ(std::distance(fs::directory_iterator(disk.Path("")), {}), inPlace ? 2 : 1);
+    }
 }
 
 // A save stopped after its first piece, as a Cancel stops it: with a new file in the making and
