@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
 #include "MainWindowFixture.h"
+#include "RotationCiphers.h"
 #include "runtime/LongWork.h"
 
 #include <QDir>
@@ -255,6 +256,59 @@ TEST_F(LongWorkWindow, CancelDropsWhatWasGivenMeanwhile) {
               "Cancelled, with what was asked for meanwhile.");
     QTest::keyClicks(&EditorWidget(), "c");
     EXPECT_EQ(EditorText(), "cearlier") << "typing goes on at once";
+}
+
+// Only what asks for something counts as given meanwhile: a release (of the key that answered
+// a question before the work, say) does not, a key or a toolbar click does, and is dropped.
+TEST_F(LongWorkWindow, TheStatusBarSaysWhetherARequestWasDropped) {
+    const std::string path = PathOf("big.txt");
+    WriteFileBytes(path, BigText());
+    struct Case {
+        const char* name;
+        std::function<void()> input;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, "Cancelled."},
+        {"a release", [this] { QTest::keyRelease(&EditorWidget(), Qt::Key_Y, Qt::AltModifier); },
+         "Cancelled."},
+        {"a key", [this] { QTest::keyClick(&EditorWidget(), Qt::Key_A); },
+         "Cancelled, with what was asked for meanwhile."},
+        {"a toolbar toggle", [this] { Click("ToolButton_ConvertNumbers"); },
+         "Cancelled, with what was asked for meanwhile."},
+    };
+    for (const Case& c : cases) {
+        SetText("earlier");
+        DuringNextDialog input([this, &c] {
+            TypeAhead();
+            c.input();
+            QTest::keyClick(&EditorWidget(), Qt::Key_Escape);
+        });
+        Drop(path);
+        QTest::qWait(100);
+        EXPECT_EQ(EditorText(), "earlier") << c.name;
+        EXPECT_FALSE(Main().ToolButton_ConvertNumbers->Down()) << c.name;
+        EXPECT_EQ(Main().Window().findChild<QStatusBar*>()->currentMessage().toStdString(), c.said)
+            << c.name;
+    }
+}
+
+// A toggle clicked after a command was held changes only what comes after that command.
+TEST_F(LongWorkWindow, AToolbarToggleClickedDuringALoadWaitsItsTurn) {
+    const std::string path = PathOf("big.txt");
+    const std::string text = BigText();
+    WriteFileBytes(path, text);
+    SetText("earlier");
+    DuringNextDialog input([this] {
+        TypeAhead();
+        QTest::keyClick(&EditorWidget(), Qt::Key_R, Qt::ControlModifier);
+        Click("ToolButton_ConvertNumbers");
+    });
+    Drop(path);
+    ASSERT_TRUE(WaitUntil([this] { return Main().ToolButton_ConvertNumbers->Down(); }));
+    std::string rotated = text;
+    Rot13Text(rotated.data(), rotated.size(), false);
+    EXPECT_TRUE(EditorText() == rotated) << "the digits turned too";
 }
 
 TEST_F(LongWorkWindow, ShortWorkShowsNoSignOfLife) {

@@ -59,7 +59,7 @@ bool RunNow(const std::function<void()>& handler) {
 
 void Guarded(const std::function<void()>& handler) {
     if (TypeAhead::Holding()) {
-        TypeAhead::Hold([handler] { Guarded(handler); });
+        TypeAhead::Hold([handler] { Guarded(handler); }, TypeAhead::Input::Request);
         return;
     }
     RunNow(handler);

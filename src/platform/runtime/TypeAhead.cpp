@@ -6,15 +6,22 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressDialog>
+#include <algorithm>
 #include <deque>
 #include <memory>
 
 namespace {
 
-std::deque<std::function<void()>> held;
+struct Held {
+    std::function<void()> replay;
+    TypeAhead::Input input;
+};
+std::deque<Held> held;
 bool carryingOut = false;
 
 bool InText(const QWidget& widget) {
@@ -26,7 +33,22 @@ bool InText(const QWidget& widget) {
     return false;
 }
 
-bool IsTextInput(const QEvent& event) {
+bool InMenu(const QWidget& widget) {
+    for (const QWidget* w = &widget; w != nullptr; w = w->parentWidget()) {
+        if (qobject_cast<const QMenu*>(w) != nullptr ||
+            qobject_cast<const QMenuBar*>(w) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsKeyInput(const QEvent& event) {
+    const QEvent::Type type = event.type();
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod;
+}
+
+bool IsPointerInput(const QEvent& event) {
     switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -38,6 +60,19 @@ bool IsTextInput(const QEvent& event) {
         return static_cast<const QMouseEvent&>(event).buttons() != Qt::NoButton;
     default:
         return false;
+    }
+}
+
+TypeAhead::Input KindOf(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+        return TypeAhead::Input::Request;
+    default:
+        return TypeAhead::Input::FollowUp;
     }
 }
 
@@ -89,9 +124,8 @@ protected:
             LongWork::CancelCurrent();
             return true;
         }
-        if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod ||
-            (IsTextInput(*event) && InText(*widget))) {
-            TypeAhead::Hold(Replay(receiver, *event));
+        if (IsKeyInput(*event) || (IsPointerInput(*event) && !InMenu(*widget))) {
+            TypeAhead::Hold(Replay(receiver, *event), KindOf(*event));
             return true;
         }
         const bool drag = type == QEvent::DragEnter || type == QEvent::DragMove;
@@ -99,7 +133,7 @@ protected:
             !static_cast<QDropEvent*>(event)->mimeData()->hasUrls()) {
             static_cast<QDropEvent*>(event)->acceptProposedAction();
             if (!drag) {
-                TypeAhead::Hold(Replay(receiver, *event));
+                TypeAhead::Hold(Replay(receiver, *event), TypeAhead::Input::Request);
             }
             return true;
         }
@@ -110,7 +144,7 @@ protected:
 void CarryOutHeld() {
     carryingOut = true;
     while (!held.empty()) {
-        const std::function<void()> next = std::move(held.front());
+        const std::function<void()> next = std::move(held.front().replay);
         held.pop_front();
         next();
     }
@@ -131,8 +165,8 @@ bool TypeAhead::Holding() {
     return LongWork::StepRunning() || (!held.empty() && !carryingOut);
 }
 
-void TypeAhead::Hold(std::function<void()> command) {
-    held.push_back(std::move(command));
+void TypeAhead::Hold(std::function<void()> replay, Input input) {
+    held.push_back({std::move(replay), input});
 }
 
 void TypeAhead::CarryOutLater() {
@@ -142,7 +176,8 @@ void TypeAhead::CarryOutLater() {
 }
 
 bool TypeAhead::DropHeld() {
-    const bool any = !held.empty();
+    const bool asked = std::any_of(held.begin(), held.end(),
+                                   [](const Held& h) { return h.input == Input::Request; });
     held.clear();
-    return any;
+    return asked;
 }

@@ -3,19 +3,23 @@
 #include <functional>
 
 // What the user asks for while long work runs is held, in the order given, and carried out
-// once that work is over: commands, and the input meant for the text (keys, clicks, dropped
-// text), which must not reach a text that is being replaced. Only the progress dialog takes
-// input meanwhile; Escape anywhere cancels the work.
+// once that work is over: commands, keys, clicks (a toolbar toggle's included, since a command
+// held before it reads its state) and dropped text, which must not reach a text that is being
+// replaced. Only the progress dialog and the menus take input meanwhile (a menu's commands are
+// held in their turn); Escape anywhere cancels the work.
 namespace TypeAhead {
 
 // Starts watching the user's input, once; every command calls it.
 void Watch();
 // Whether a command given now has to wait its turn.
 bool Holding();
-void Hold(std::function<void()> command);
+// A request is what asks for something: a command, a key or button pressed, a drop. A release or
+// a move only ends or follows one.
+enum class Input { Request, FollowUp };
+void Hold(std::function<void()> replay, Input input);
 // Carries out what is held, from the event loop, after the command now running.
 void CarryOutLater();
-// Drops everything held; returns whether there was anything.
+// Drops everything held; returns whether a request was among it.
 bool DropHeld();
 
 } // namespace TypeAhead
