@@ -208,9 +208,14 @@ int Run(int argc, char** argv, const std::string& input) {
     const std::string output = input + ".rot13.txt";
     std::remove(output.c_str()); // left by a run that was stopped; Save would ask to replace it
 
+    double openStall = 0;
     const double open = Seconds([&] {
-        ConfirmNextFileDialog(input);
-        trigger("ActionOpen1");
+        openStall = LongestStall(
+            [&] {
+                ConfirmNextFileDialog(input);
+                trigger("ActionOpen1");
+            },
+            0);
     });
     const double rot13 = Seconds([&] { trigger("ActionRot131"); });
     const double save = Seconds([&] {
@@ -249,6 +254,7 @@ int Run(int argc, char** argv, const std::string& input) {
     std::printf("accessibility bridge %s\n", QAccessible::isActive() ? "on" : "off");
     std::printf("open %.3f s\nrot13 %.3f s\nsave %.3f s\nopen+rot13+save %.3f s\n", open, rot13,
                 save, open + rot13 + save);
+    std::printf("open longest stall %.3f s (%.2f of the open)\n", openStall, openStall / open);
     std::printf("open+rot13+save peak %ld MB\n", peakOfTheWork);
     std::printf("%s%swordwrap longest stall %.3f s\n", run.c_str(), places.c_str(), wrapStall);
     std::printf("wordwrap then ctrl+end longest stall %.3f s\n", wrapEndStall);

@@ -30,12 +30,12 @@ void TForm1::Dispatch(TMessage& Message) {
     }
 }
 
-// Saving back to the file the text came from or last went to asks nothing; any other existing
-// file is replaced only when the user says so.
+// Saving back to the file the text came from, or to the one it last went to, asks nothing; any
+// other existing file is replaced only when the user says so.
 void TForm1::FormCreate(TObject*) {
     DragAcceptFiles(*this, true);
     SaveDialog1->SetReplaceWithoutAsking(
-        [this](const std::string& path) { return RichEdit1->Lines->IsLastFile(path); });
+        [this](const std::string& path) { return RichEdit1->Lines->IsOwnFile(path); });
 }
 
 void TForm1::Action_OpenExecute(TObject*) {

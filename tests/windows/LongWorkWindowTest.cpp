@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "RotationCiphers.h"
 #include "runtime/LongWork.h"
+#include "runtime/TypeAhead.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -14,7 +15,10 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -64,12 +68,22 @@ private:
     int shown_ = 0;
 };
 
-// Gives input, as the user would, once the next progress dialog is up.
+// Gives input, as the user would, once the next progress dialog is up and offers Cancel; or as
+// it shows, which is input given before the user could see it.
 class DuringNextDialog : public QObject {
 public:
-    explicit DuringNextDialog(std::function<void()> input)
-        : input_(std::move(input)) {
+    enum class When { CancelOffered, AsItShows };
+
+    explicit DuringNextDialog(std::function<void()> input, When when = When::CancelOffered)
+        : input_(std::move(input))
+        , when_(when) {
         qApp->installEventFilter(this);
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            if (when_ == When::AsItShows || LongWork::CancelOffered()) {
+                poll_.stop();
+                std::exchange(input_, {})();
+            }
+        });
     }
     ~DuringNextDialog() override { qApp->removeEventFilter(this); }
 
@@ -77,13 +91,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (input_ && qobject_cast<QProgressDialog*>(watched) != nullptr &&
             event->type() == QEvent::Show) {
-            QTimer::singleShot(0, this, std::exchange(input_, {}));
+            poll_.start(0);
         }
         return false;
     }
 
 private:
     std::function<void()> input_;
+    When when_;
+    QTimer poll_;
 };
 
 // Every command's work counts as long at once, so the dialog comes up whatever the size.
@@ -309,6 +325,86 @@ TEST_F(LongWorkWindow, AToolbarToggleClickedDuringALoadWaitsItsTurn) {
     std::string rotated = text;
     Rot13Text(rotated.data(), rotated.size(), false);
     EXPECT_TRUE(EditorText() == rotated) << "the digits turned too";
+}
+
+// What waited while nothing showed a Cancel is not one: an Escape among it goes to the text after
+// the work, and the command given with it is carried out.
+TEST_F(LongWorkWindow, AnEscapeGivenBeforeTheDialogShowedCancelsNothing) {
+    const std::string path = PathOf("big.txt");
+    const std::string text = BigText();
+    WriteFileBytes(path, text);
+    SetText("earlier");
+    DuringNextDialog input(
+        [this] {
+            TypeAhead();
+            QTest::keyClick(&EditorWidget(), Qt::Key_R, Qt::ControlModifier);
+            QTest::keyClick(&EditorWidget(), Qt::Key_Escape);
+        },
+        DuringNextDialog::When::AsItShows);
+    Drop(path);
+    std::string rotated = text;
+    Rot13Text(rotated.data(), rotated.size(), false);
+    ASSERT_TRUE(WaitUntil([&] { return EditorText() == rotated; }));
+    EXPECT_EQ(Main().Window().findChild<QStatusBar*>()->currentMessage().toStdString(), "");
+}
+
+// An Escape pressed after the given time, queued as the window system queues it, whatever the
+// window's thread is doing then.
+class EscapeAfter {
+public:
+    EscapeAfter(QWidget& receiver, std::chrono::milliseconds delay)
+        : press_([&receiver, delay] {
+            std::this_thread::sleep_for(delay);
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QCoreApplication::postEvent(&receiver,
+                                            new QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier));
+            }
+        }) {}
+    ~EscapeAfter() { press_.join(); }
+    EscapeAfter(const EscapeAfter&) = delete;
+    EscapeAfter& operator=(const EscapeAfter&) = delete;
+
+private:
+    std::thread press_;
+};
+
+// Escape at any moment of a load whose dialog shows, the window's own share of the work
+// included: the load is cancelled with the text as it was and the status bar says so, or the
+// Escape came after it and the text is the file's, carried on by what was given meanwhile
+// unless the Escape cancelled that in turn.
+TEST_F(LongWorkWindow, EscapeAtAnyMomentOfALoadEndsAsTheStatusBarSays) {
+    const std::string path = PathOf("big.txt");
+    const std::string text = BigText();
+    WriteFileBytes(path, text);
+    std::string rotated = text;
+    Rot13Text(rotated.data(), rotated.size(), false);
+    QStatusBar& bar = *Main().Window().findChild<QStatusBar*>();
+    for (const int milliseconds : {0, 30, 60, 100, 150, 200, 300, 500, 800}) {
+        const std::string after = std::to_string(milliseconds) + " ms";
+        SetText("earlier");
+        bar.clearMessage();
+        std::unique_ptr<EscapeAfter> escape;
+        DuringNextDialog input([&] {
+            TypeAhead();
+            QTest::keyClick(&EditorWidget(), Qt::Key_R, Qt::ControlModifier);
+            escape = std::make_unique<EscapeAfter>(EditorWidget(),
+                                                   std::chrono::milliseconds(milliseconds));
+        });
+        Drop(path);
+        ASSERT_TRUE(WaitUntil([] { return !TypeAhead::Holding(); }));
+        escape.reset();
+        QApplication::processEvents(); // an Escape that came after everything
+        const std::string said = bar.currentMessage().toStdString();
+        const std::string now = EditorText();
+        if (now == "earlier") {
+            EXPECT_EQ(said, "Cancelled, with what was asked for meanwhile.") << after;
+        } else if (now == text) {
+            EXPECT_EQ(said, "Cancelled.") << after << ": the rotation was cancelled";
+        } else {
+            EXPECT_TRUE(now == rotated) << after << ": neither the old text nor the file's";
+            EXPECT_EQ(said, "") << after;
+        }
+    }
 }
 
 TEST_F(LongWorkWindow, ShortWorkShowsNoSignOfLife) {

@@ -360,18 +360,19 @@ TEST_F(Drops, SaveAsksBeforeReplacingAFileTheTextDidNotComeFrom) {
     EXPECT_EQ(ReadFileBytes(a), "B");
 
     EXPECT_EQ(SaveAnswering(a, QMessageBox::No), "") << "the file the text last went to";
-    EXPECT_EQ(SaveAnswering(b, QMessageBox::No), "B.txt already exists. Do you want to replace it?")
-        << "the dropped file, once the text went elsewhere";
+    EXPECT_EQ(SaveAnswering(b, QMessageBox::No), "")
+        << "the dropped file is where the text came from";
     const std::string fresh = dir_.filePath("new.txt").toStdString();
     EXPECT_EQ(SaveAnswering(fresh, QMessageBox::No), "");
     EXPECT_EQ(ReadFileBytes(fresh), "B");
 }
 
-// A save makes the file written the text's own, whether it put a new file in the old one's place
-// or wrote the file in place (it has a second name): saving there again asks nothing, and the
-// file the text came from asks once the text went elsewhere.
-TEST_F(Drops, TheFileLastSavedToIsReplacedWithoutAQuestion) {
-    const std::string question = "A.txt already exists. Do you want to replace it?";
+// After a save, whether it put a new file in the old one's place or wrote the file in place (it
+// has a second name), the file written and the file the text came from are replaced without a
+// question, however often; any other existing file is asked about.
+TEST_F(Drops, TheTextsOwnFilesAreReplacedWithoutAQuestionAfterEverySave) {
+    const std::string question = "C.txt already exists. Do you want to replace it?";
+    const std::string c = Write("C.txt", "C");
     for (const bool secondName : {false, true}) {
         SCOPED_TRACE(secondName ? "written in place" : "a new file put in place");
         const std::string a = Write("A.txt", "A");
@@ -387,7 +388,9 @@ TEST_F(Drops, TheFileLastSavedToIsReplacedWithoutAQuestion) {
         EXPECT_EQ(SaveAnswering(a, QMessageBox::Yes), "") << "second save back";
         EXPECT_EQ(SaveAnswering(b, QMessageBox::Yes), "") << "a new file";
         EXPECT_EQ(SaveAnswering(b, QMessageBox::Yes), "") << "saving again where it went";
-        EXPECT_EQ(SaveAnswering(a, QMessageBox::Yes), question);
+        EXPECT_EQ(SaveAnswering(a, QMessageBox::Yes), "") << "back where it came from";
+        EXPECT_EQ(SaveAnswering(c, QMessageBox::No), question);
+        EXPECT_EQ(ReadFileBytes(c), "C");
         std::remove(other.c_str());
     }
 }

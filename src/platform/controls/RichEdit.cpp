@@ -47,6 +47,13 @@ void RequireUtf8(const std::string& path, std::string_view text, WorkProgress& p
     }
 }
 
+// Part of the command's long work, the progress bar standing still meanwhile.
+TextView::RunAside Aside(const QString& label) {
+    return [label](const std::function<void()>& work) {
+        LongWork::Run(label, [&work](WorkProgress&) { work(); });
+    };
+}
+
 const QString kTextLabel = QStringLiteral("Working on the text\u2026");
 } // namespace
 
@@ -61,18 +68,31 @@ void TRichEditLines::LoadFromFile(const std::string& path) {
         reader.SetProgress([&progress](std::size_t n) { progress.Advance(n); });
         shape = reader.Measure();
     });
-    TextView::NewText text(editor_.View(), shape.size, shape.utf8);
+    TextView::NewText text(editor_.View(), shape.size, shape.utf8, Aside(label));
     LongWork::Run(label, [&reader, &text](WorkProgress& progress) {
         reader.SetProgress([&progress](std::size_t n) { progress.Advance(n); });
         reader.ReadAll([&text](std::string_view piece) { text.Append(piece); });
     });
     editor_.ShowNewText(text);
-    lastFile_ = FileIdentity::Of(path);
+    loadedFile_ = FileIdentity::Of(path);
+    savedFile_.reset();
     encoding_ = reader.Encoding();
 }
 
-bool TRichEditLines::IsLastFile(const std::string& path) const {
-    return lastFile_.has_value() && FileIdentity::Of(path) == lastFile_;
+bool TRichEditLines::IsOwnFile(const std::string& path) const {
+    const std::optional<FileIdentity> file = FileIdentity::Of(path);
+    return file.has_value() && (file == loadedFile_ || file == savedFile_);
+}
+
+void TRichEditLines::RememberSaved(const std::optional<FileIdentity>& written,
+                                   bool overLoadedFile) {
+    if (!written) {
+        return;
+    }
+    savedFile_ = written;
+    if (overLoadedFile) {
+        loadedFile_ = written;
+    }
 }
 
 // A Cancel that comes after the file was written still reports the command cancelled, but the
@@ -80,6 +100,7 @@ bool TRichEditLines::IsLastFile(const std::string& path) const {
 void TRichEditLines::SaveToFile(const std::string& path) {
     const std::string_view text = editor_.Text();
     const FileEncoding encoding = encoding_;
+    const bool overLoadedFile = loadedFile_.has_value() && FileIdentity::Of(path) == loadedFile_;
     std::optional<FileIdentity> written;
     try {
         LongWork::Run(FileLabel("Saving", path), [&](WorkProgress& progress) {
@@ -93,12 +114,10 @@ void TRichEditLines::SaveToFile(const std::string& path) {
             written = FileIdentity::Of(path);
         });
     } catch (const EAbort&) {
-        if (written) {
-            lastFile_ = written;
-        }
+        RememberSaved(written, overLoadedFile);
         throw;
     }
-    lastFile_ = written;
+    RememberSaved(written, overLoadedFile);
 }
 
 TRichEdit::TRichEdit(QWidget* parent)
@@ -191,7 +210,7 @@ void TRichEdit::SetTextBuf(const char* buffer, std::size_t n) {
         ForEachPiece(text, progress, [&checker](std::string_view piece) { checker.Feed(piece); });
         utf8 = checker.Valid();
     });
-    TextView::NewText newText(view_, n, utf8);
+    TextView::NewText newText(view_, n, utf8, Aside(kTextLabel));
     LongWork::Run(kTextLabel, [text, &newText](WorkProgress& progress) {
         ForEachPiece(text, progress, [&newText](std::string_view piece) { newText.Append(piece); });
     });

@@ -27,15 +27,18 @@ public:
     // Raises EFCreateError or EWriteError, the file untouched when the text cannot be written in
     // its encoding.
     void SaveToFile(const std::string& path);
-    // Whether the file at path, by whatever name, is the one the text was last loaded from or
-    // saved to.
-    bool IsLastFile(const std::string& path) const;
+    // Whether the file at path, by whatever name, is the one the text was last loaded from, or
+    // the one it was last saved to.
+    bool IsOwnFile(const std::string& path) const;
 
 private:
+    void RememberSaved(const std::optional<FileIdentity>& written, bool overLoadedFile);
+
     TRichEdit& editor_;
-    // Taken afresh after every save: a save may put a new file in the old one's place, and the
-    // old file's inode number then goes to the next file made.
-    std::optional<FileIdentity> lastFile_;
+    // Both taken afresh by a save to them: a save may put a new file in the old one's place, and
+    // the old file's inode number then goes to the next file made.
+    std::optional<FileIdentity> loadedFile_;
+    std::optional<FileIdentity> savedFile_;
     FileEncoding encoding_ = FileEncoding::Bytes;
 };
 

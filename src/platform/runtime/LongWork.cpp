@@ -53,6 +53,10 @@ bool LongWork::StepRunning() {
     return stepRunning;
 }
 
+bool LongWork::CancelOffered() {
+    return stepRunning && innermost != nullptr && innermost->cancelOffered_;
+}
+
 void LongWork::CancelCurrent() {
     if (stepRunning && innermost != nullptr) {
         innermost->progress_.Cancel();
@@ -116,6 +120,12 @@ void LongWork::WaitUntil(const QString& label, const std::function<bool()>& done
     tick.start(50);
     ShowSignsOfLife(label);
     while (!done()) {
+        if (dialog_ && !cancelOffered_) {
+            // What waited until now was given before the user could see a Cancel, so it is not
+            // one: it goes where input goes meanwhile, and only then does Escape cancel.
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            cancelOffered_ = true;
+        }
         const auto flags = dialog_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
         QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
         ShowSignsOfLife(label);

@@ -36,7 +36,8 @@ struct LongWorkTiming {
 // One command's long work. Its steps run on a worker thread while the window goes on being
 // painted; from half a second a busy cursor shows, from a second a progress dialog with Cancel.
 // The dialog leaves the keyboard with the window, so that what the user types meanwhile is held
-// for later (see TypeAhead). Work shorter than that shows nothing.
+// for later (see TypeAhead). Work shorter than that shows nothing. Only the dialog offers to
+// cancel: input given before it showed is held like any other, an Escape too.
 //
 // Every command runs within one (the handlers' guard makes it), so all its steps share one
 // clock and one dialog; a step outside any command makes one of its own.
@@ -58,6 +59,8 @@ public:
 
     // Whether a step is under way; while it is, the handlers' guard starts nothing else.
     static bool StepRunning();
+    // Whether a step is under way whose dialog offers Cancel.
+    static bool CancelOffered();
     // What the dialog's Cancel does, for the step under way.
     static void CancelCurrent();
     // Whether the user cancelled this work.
@@ -77,4 +80,5 @@ private:
     WorkProgress progress_;
     bool busyCursor_ = false;
     std::unique_ptr<QProgressDialog> dialog_;
+    bool cancelOffered_ = false;
 };

@@ -120,7 +120,7 @@ protected:
         }
         const QEvent::Type type = event->type();
         if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
-            LongWork::StepRunning()) {
+            LongWork::CancelOffered()) {
             LongWork::CancelCurrent();
             return true;
         }

@@ -52,8 +52,9 @@ void Adopt(QsciScintillaBase& editor, void* document) {
 } // namespace
 
 QUIRLPAD_CALLS_SCINTILLA_LOADER
-ScintillaDocumentBuilder::ScintillaDocumentBuilder(QsciScintillaBase& editor,
-                                                   std::size_t expectedBytes, bool utf8)
+ScintillaDocumentBuilder::ScintillaDocumentBuilder(
+    QsciScintillaBase& editor, std::size_t expectedBytes, bool utf8,
+    const std::function<void(const std::function<void()>&)>& aside)
     : loader_(reinterpret_cast<Loader*>(editor.SendScintilla(
           QsciScintillaBase::SCI_CREATELOADER, 0ul, DocumentOptions(expectedBytes)))) {
     if (loader_ == nullptr) {
@@ -62,13 +63,15 @@ ScintillaDocumentBuilder::ScintillaDocumentBuilder(QsciScintillaBase& editor,
     // The loader is the document it fills; a view of its own, which nobody sees, sets how the
     // empty document shows its bytes and reserves its room. Reserved here rather than by the
     // loader's creation, a failure leaves the document to its owner instead of leaking it.
+    // Nothing on the window's thread reaches the scratch view or its document while the room is
+    // reserved aside, and reserving tells no view of it.
     QsciScintillaBase scratch;
     scratch.SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0ul, loader_->ConvertToDocument());
     scratch.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE,
                           utf8 ? long{QsciScintillaBase::SC_CP_UTF8} : 0l);
     EditorAccessible::PrepareDocument(scratch);
-    scratch.SendScintilla(QsciScintillaBase::SCI_ALLOCATE,
-                          static_cast<unsigned long>(expectedBytes + RoomForTyping(expectedBytes)));
+    const auto room = static_cast<unsigned long>(expectedBytes + RoomForTyping(expectedBytes));
+    aside([&scratch, room] { scratch.SendScintilla(QsciScintillaBase::SCI_ALLOCATE, room); });
     if (scratch.SendScintilla(QsciScintillaBase::SCI_GETSTATUS) ==
         QsciScintillaBase::SC_STATUS_BADALLOC) {
         throw std::bad_alloc();

@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintillabase.h>
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 // Builds a Scintilla document away from any view, block by block. A document filled while it
@@ -10,10 +11,12 @@
 class ScintillaDocumentBuilder {
 public:
     // Reserves room for the expected number of bytes and some typing up front, so the document
-    // need not grow (growing copies the whole text). The document shows its bytes as UTF-8, or one
+    // need not grow (growing copies the whole text); `aside` runs the reservation, which for a
+    // big text takes long, off the window's thread. The document shows its bytes as UTF-8, or one
     // character per byte when they are not UTF-8, instead of mangling them; that is settled
     // while it is empty, since changing it later makes Scintilla go over every line again.
-    ScintillaDocumentBuilder(QsciScintillaBase& editor, std::size_t expectedBytes, bool utf8);
+    ScintillaDocumentBuilder(QsciScintillaBase& editor, std::size_t expectedBytes, bool utf8,
+                             const std::function<void(const std::function<void()>&)>& aside);
     ~ScintillaDocumentBuilder();
     ScintillaDocumentBuilder(const ScintillaDocumentBuilder&) = delete;
     ScintillaDocumentBuilder& operator=(const ScintillaDocumentBuilder&) = delete;

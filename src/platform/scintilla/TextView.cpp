@@ -11,8 +11,10 @@ std::size_t Position(long scintillaPosition) {
 }
 } // namespace
 
-TextView::NewText::NewText(TextView& view, std::size_t expectedBytes, bool utf8)
-    : builder_(std::make_unique<ScintillaDocumentBuilder>(*view.editor_, expectedBytes, utf8)) {}
+TextView::NewText::NewText(TextView& view, std::size_t expectedBytes, bool utf8,
+                           const RunAside& aside)
+    : builder_(
+          std::make_unique<ScintillaDocumentBuilder>(*view.editor_, expectedBytes, utf8, aside)) {}
 
 TextView::NewText::~NewText() = default;
 

@@ -34,13 +34,17 @@ public:
     // The whole text, valid until the next change.
     std::string_view Text() const;
 
+    // Runs work off the window's thread and returns once it is done.
+    using RunAside = std::function<void(const std::function<void()>& work)>;
+
     // A whole new text, built away from the view, that replaces the shown one only once it is
     // whole; dropped unshown, it is freed.
     class NewText {
     public:
-        // Reserves room for the expected number of bytes and for typing. The text shows its bytes
-        // as UTF-8 characters, or one character per byte when they are not UTF-8.
-        NewText(TextView& view, std::size_t expectedBytes, bool utf8);
+        // Reserves room for the expected number of bytes and for typing, through `aside`, since
+        // for a big text that takes long. The text shows its bytes as UTF-8 characters, or one
+        // character per byte when they are not UTF-8.
+        NewText(TextView& view, std::size_t expectedBytes, bool utf8, const RunAside& aside);
         ~NewText();
         NewText(const NewText&) = delete;
         NewText& operator=(const NewText&) = delete;

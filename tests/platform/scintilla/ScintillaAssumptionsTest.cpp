@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -25,8 +26,12 @@ protected:
     long Send(unsigned int message, unsigned long w = 0, long l = 0) {
         return editor_.SendScintilla(message, w, l);
     }
+    // The room is reserved on another thread, as the program reserves it.
     void Show(std::string_view bytes, bool utf8) {
-        ScintillaDocumentBuilder document(editor_, bytes.size(), utf8);
+        const auto elsewhere = [](const std::function<void()>& work) {
+            std::thread(work).join();
+        };
+        ScintillaDocumentBuilder document(editor_, bytes.size(), utf8, elsewhere);
         document.Append(bytes.data(), bytes.size());
         document.ShowIn(editor_);
     }
