@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quirlpad needs, only the missing ones; this is the one list.
-# Usage: install-deps.sh [group...]   groups: build run tests bench debian-root screenshots
+# Usage: install-deps.sh [group...]
+#   groups: build run tests screen-reader bench debian-root screenshots
 # Without a group: build, run and tests. Works on minimal Debian 12 and 13 systems.
 set -euo pipefail
 
@@ -16,6 +17,8 @@ groups[run]="libqt6svg6 fonts-dejavu-core qt6-translations-l10n"
 groups[tests]="libgtest-dev libgmock-dev xvfb xauth x11-apps xdotool imagemagick
     desktop-file-utils appstream dpkg-dev file clang-format
     dbus at-spi2-core python3-pyatspi mount e2fsprogs"
+# The real screen reader, heard through a speech file: the system tests only.
+groups[screen-reader]="orca speech-dispatcher dbus-x11 openbox xvfb xdotool at-spi2-core"
 # The benchmarks and what they are compared with.
 groups[bench]="libbenchmark-dev vim time"
 # The README's screenshots, the dark one as a GTK desktop's dark theme gives it to Qt.

@@ -3,18 +3,21 @@
 # shipped, and under AddressSanitizer and UndefinedBehaviorSanitizer. Every flavour runs even
 # when an earlier one fails; the failed ones are named at the end.
 # Usage: test.sh [--system-tests] [flavour...]
-#   --system-tests  also build and install the Debian package on this machine (needs root)
+#   --system-tests  also build and install the Debian package on this machine (needs root), and
+#                   hear the editor with the real Orca
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake_options=()
+groups=(build run tests)
 if [[ "${1:-}" == "--system-tests" ]]; then
     cmake_options+=(-DQUIRLPAD_SYSTEM_TESTS=ON)
+    groups+=(screen-reader)
     shift
 fi
 flavours=("$@")
 [[ ${#flavours[@]} -gt 0 ]] || flavours=(release asan)
 
-scripts/install-deps.sh build run tests
+scripts/install-deps.sh "${groups[@]}"
 failed=()
 for flavour in "${flavours[@]}"; do
     echo "== $flavour"

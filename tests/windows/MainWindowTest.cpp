@@ -160,9 +160,60 @@ TEST_F(MainWindow, TheEditorReadsTheSameToAssistiveTechnology) {
             EXPECT_EQ(start, lineStart) << c.name << offset;
             EXPECT_EQ(line, whole.mid(lineStart, end - start)) << c.name << offset;
             EXPECT_TRUE(line.endsWith(QStringLiteral(" ok\r\n"))) << c.name << offset;
+            // A reader speaks the characters of the runs it is told of.
+            text->attributes(offset, &start, &end);
+            EXPECT_LE(start, offset) << c.name;
+            EXPECT_GT(end, offset) << c.name;
+            text->attributes(int(whole.size()) - 1, &start, &end);
+            EXPECT_EQ(end, whole.size()) << c.name << ": the last character";
             text->setCursorPosition(offset);
             EXPECT_EQ(text->cursorPosition(), offset) << c.name;
         }
+    }
+}
+
+// Text put in by assistive technology is taken as typed text is: a character a one-byte text
+// cannot hold is refused whole, with the same message, never made a stand-in.
+TEST_F(MainWindow, AssistiveTechnologyEditsTheTextAsTypingDoes) {
+    struct Case {
+        const char* name;
+        std::string text;
+        QString inserted;
+        std::string result; // the text unchanged when refused
+    };
+    const Case cases[] = {
+        {"UTF-8", "ab", QString::fromUtf8("\xe2\x82\xac"),
+         "a\xe2\x82\xac"
+         "b"},
+        {"one byte each",
+         "\xe9"
+         "b",
+         QString::fromUtf8("\xc3\xbf"),
+         "\xe9\xff"
+         "b"},
+        {"beyond one byte",
+         "\xe9"
+         "b",
+         QString::fromUtf8("\xe2\x82\xac"),
+         "\xe9"
+         "b"},
+    };
+    for (const Case& c : cases) {
+        SetText(c.text);
+        QString message;
+        const QPointer<QTimer> poll = AnswerNextModal<QMessageBox>([&message](QMessageBox& box) {
+            message = box.text();
+            box.accept();
+        });
+        QAccessible::queryAccessibleInterface(&EditorWidget())
+            ->editableTextInterface()
+            ->insertText(1, c.inserted);
+        QTest::qWait(50);
+        delete poll.get();
+        EXPECT_EQ(Text(), c.result) << c.name;
+        const bool refused = c.result == c.text;
+        EXPECT_EQ(message.startsWith("This text is not UTF-8"), refused)
+            << c.name << ": " << message.toStdString();
     }
 }
 

@@ -14,8 +14,10 @@ constexpr auto kServed = "quirlpad-accessible-editor";
 
 QAccessibleInterface* MakeEditorAccessible(const QString&, QObject* object) {
     auto* editor = qobject_cast<QsciScintillaBase*>(object);
-    return editor == nullptr || !editor->property(kServed).toBool() ? nullptr
-                                                                    : new EditorAccessible(*editor);
+    auto* edits = dynamic_cast<EditableFromOutside*>(object);
+    return editor == nullptr || edits == nullptr || !editor->property(kServed).toBool()
+               ? nullptr
+               : new EditorAccessible(*editor, *edits);
 }
 
 int ClampToInt(long value) {
@@ -31,9 +33,10 @@ EditorAccessible* AccessibleOf(QsciScintillaBase& editor) {
 
 } // namespace
 
-EditorAccessible::EditorAccessible(QsciScintillaBase& editor)
+EditorAccessible::EditorAccessible(QsciScintillaBase& editor, EditableFromOutside& edits)
     : QAccessibleWidget(&editor, QAccessible::EditableText)
-    , editor_(editor) {}
+    , editor_(editor)
+    , edits_(edits) {}
 
 // Qt asks the factories with each class name of the widget, most derived first; ours answers
 // for a name that comes before QScintilla's.
@@ -349,8 +352,11 @@ void EditorAccessible::scrollToSubstring(int startIndex, int endIndex) {
          PositionOf(startIndex));
 }
 
-QString EditorAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = *endOffset = offset;
+// The whole text is one run: it is all drawn alike. A reader builds what it speaks from the
+// runs, so a run must hold the character at the offset.
+QString EditorAccessible::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
     return {};
 }
 
@@ -363,9 +369,5 @@ void EditorAccessible::insertText(int offset, const QString& text) {
 }
 
 void EditorAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-    const QByteArray bytes = Utf8() ? text.toUtf8() : text.toLatin1();
-    Send(Base::SCI_SETTARGETRANGE, static_cast<unsigned long>(PositionOf(startOffset)),
-         PositionOf(endOffset));
-    Send(Base::SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()),
-         reinterpret_cast<long>(bytes.constData()));
+    edits_.ReplaceFromOutside(PositionOf(startOffset), PositionOf(endOffset), text);
 }

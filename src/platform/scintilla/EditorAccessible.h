@@ -4,6 +4,17 @@
 
 class QsciScintillaBase;
 
+// The editor an EditorAccessible serves takes text put in by assistive technology as it takes
+// typed or pasted text.
+class EditableFromOutside {
+public:
+    // Puts text in place of the byte range, or refuses it with the reason shown.
+    virtual void ReplaceFromOutside(long start, long end, const QString& text) = 0;
+
+protected:
+    ~EditableFromOutside() = default;
+};
+
 // What assistive technology sees of the text control: its text, caret and selection in
 // character offsets. QScintilla's own interface counts characters from the start of the text
 // for every conversion and every caret move; this one finds a line through Scintilla's index of
@@ -13,9 +24,10 @@ class EditorAccessible : public QAccessibleWidget,
                          public QAccessibleTextInterface,
                          public QAccessibleEditableTextInterface {
 public:
-    explicit EditorAccessible(QsciScintillaBase& editor);
+    EditorAccessible(QsciScintillaBase& editor, EditableFromOutside& edits);
 
-    // Makes this interface the one Qt hands out for our editor widgets, ahead of QScintilla's,
+    // Makes this interface the one Qt hands out for our editor widgets, which must be
+    // EditableFromOutside as well, ahead of QScintilla's,
     // and has the editor tell assistive technology of its edits and caret moves. QScintilla
     // would count characters from the start of the text for every edit even with no screen
     // reader about; the editor leaves the notices it bases that on unsent.
@@ -73,5 +85,6 @@ private:
     void AnnounceCaret();
 
     QsciScintillaBase& editor_;
+    EditableFromOutside& edits_;
     long caretOffset_ = -1;
 };

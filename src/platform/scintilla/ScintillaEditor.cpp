@@ -1,6 +1,5 @@
 #include "ScintillaEditor.h"
 
-#include "EditorAccessible.h"
 #include "errors/Exceptions.h"
 
 #include <QApplication>
@@ -170,6 +169,16 @@ QPoint ScintillaEditor::CaretPoint() const {
 void ScintillaEditor::paste() {
     RequireHoldable(QApplication::clipboard()->text());
     QsciScintilla::paste();
+}
+
+void ScintillaEditor::ReplaceFromOutside(long start, long end, const QString& text) {
+    if (!CanHold(text)) {
+        RunUserCommand([this, text] { RequireHoldable(text); });
+        return;
+    }
+    const QByteArray bytes = isUtf8() ? text.toUtf8() : text.toLatin1();
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), end);
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()), bytes.constData());
 }
 
 void ScintillaEditor::RunUserCommand(const std::function<void()>& command) {

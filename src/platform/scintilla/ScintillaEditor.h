@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorAccessible.h"
 #include "IdleWrapping.h"
 
 #include <QMenu>
@@ -13,12 +14,13 @@
 // control has the focus, and one way in for pasted, dropped and middle-clicked text. Text shown
 // one character per byte holds the characters up to U+00FF as their bytes; text with any other
 // is refused whole, typed or pasted, with a message, never turned into stand-in characters.
-class ScintillaEditor : public QsciScintilla {
+class ScintillaEditor : public QsciScintilla, public EditableFromOutside {
 public:
     explicit ScintillaEditor(QWidget* parent);
     void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
     // Raises Exception when the text cannot hold what is on the clipboard.
     void paste() override;
+    void ReplaceFromOutside(long start, long end, const QString& text) override;
     // What the user asks for by a key or a click runs through `run`, which reports its errors.
     void SetRunUserCommand(std::function<void(const std::function<void()>& command)> run) {
         runUserCommand_ = std::move(run);
