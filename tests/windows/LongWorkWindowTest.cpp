@@ -124,6 +124,16 @@ protected:
         }
         return text;
     }
+    // BigText() in big.txt; returns the path.
+    std::string WriteBigFile() const {
+        const std::string path = PathOf("big.txt");
+        WriteFileBytes(path, BigText());
+        return path;
+    }
+    static std::string Rot13Letters(std::string text) {
+        Rot13Text(text.data(), text.size(), false);
+        return text;
+    }
     // Read straight from the control: reading through the window is itself work with progress.
     std::string EditorText() { return std::string(Main().RichEdit1->Text()); }
     void Open(const std::string& path) {
@@ -277,8 +287,7 @@ TEST_F(LongWorkWindow, CancelDropsWhatWasGivenMeanwhile) {
 // Only what asks for something counts as given meanwhile: a release (of the key that answered
 // a question before the work, say) does not, a key or a toolbar click does, and is dropped.
 TEST_F(LongWorkWindow, TheStatusBarSaysWhetherARequestWasDropped) {
-    const std::string path = PathOf("big.txt");
-    WriteFileBytes(path, BigText());
+    const std::string path = WriteBigFile();
     struct Case {
         const char* name;
         std::function<void()> input;
@@ -311,9 +320,7 @@ TEST_F(LongWorkWindow, TheStatusBarSaysWhetherARequestWasDropped) {
 
 // A toggle clicked after a command was held changes only what comes after that command.
 TEST_F(LongWorkWindow, AToolbarToggleClickedDuringALoadWaitsItsTurn) {
-    const std::string path = PathOf("big.txt");
-    const std::string text = BigText();
-    WriteFileBytes(path, text);
+    const std::string path = WriteBigFile();
     SetText("earlier");
     DuringNextDialog input([this] {
         TypeAhead();
@@ -322,17 +329,13 @@ TEST_F(LongWorkWindow, AToolbarToggleClickedDuringALoadWaitsItsTurn) {
     });
     Drop(path);
     ASSERT_TRUE(WaitUntil([this] { return Main().ToolButton_ConvertNumbers->Down(); }));
-    std::string rotated = text;
-    Rot13Text(rotated.data(), rotated.size(), false);
-    EXPECT_TRUE(EditorText() == rotated) << "the digits turned too";
+    EXPECT_TRUE(EditorText() == Rot13Letters(BigText())) << "the digits turned too";
 }
 
 // What waited while nothing showed a Cancel is not one: an Escape among it goes to the text after
 // the work, and the command given with it is carried out.
 TEST_F(LongWorkWindow, AnEscapeGivenBeforeTheDialogShowedCancelsNothing) {
-    const std::string path = PathOf("big.txt");
-    const std::string text = BigText();
-    WriteFileBytes(path, text);
+    const std::string path = WriteBigFile();
     SetText("earlier");
     DuringNextDialog input(
         [this] {
@@ -342,8 +345,7 @@ TEST_F(LongWorkWindow, AnEscapeGivenBeforeTheDialogShowedCancelsNothing) {
         },
         DuringNextDialog::When::AsItShows);
     Drop(path);
-    std::string rotated = text;
-    Rot13Text(rotated.data(), rotated.size(), false);
+    const std::string rotated = Rot13Letters(BigText());
     ASSERT_TRUE(WaitUntil([&] { return EditorText() == rotated; }));
     EXPECT_EQ(Main().Window().findChild<QStatusBar*>()->currentMessage().toStdString(), "");
 }
@@ -373,11 +375,9 @@ private:
 // Escape came after it and the text is the file's, carried on by what was given meanwhile
 // unless the Escape cancelled that in turn.
 TEST_F(LongWorkWindow, EscapeAtAnyMomentOfALoadEndsAsTheStatusBarSays) {
-    const std::string path = PathOf("big.txt");
+    const std::string path = WriteBigFile();
     const std::string text = BigText();
-    WriteFileBytes(path, text);
-    std::string rotated = text;
-    Rot13Text(rotated.data(), rotated.size(), false);
+    const std::string rotated = Rot13Letters(text);
     QStatusBar& bar = *Main().Window().findChild<QStatusBar*>();
     for (const int milliseconds : {0, 30, 60, 100, 150, 200, 300, 500, 800}) {
         const std::string after = std::to_string(milliseconds) + " ms";

@@ -44,6 +44,17 @@ protected:
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
     }
 
+    // An empty folder but for doc.txt with old content, which may have a second name, so that
+    // a save writes it in place.
+    void StartWithOldDocument(bool secondName) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        WriteFileBytes(Path("doc.txt"), "the old content");
+        if (secondName) {
+            fs::create_hard_link(Path("doc.txt"), Path("other-name.txt"));
+        }
+    }
+
     fs::path dir_;
 };
 
@@ -381,12 +392,7 @@ TEST_F(PlainTextFile, FailedWriteKeepsTheOldFileAndTellsWhy) {
     const std::string tooLarge = std::make_error_code(std::errc::file_too_large).message();
     for (const bool inPlace : {false, true}) {
         SCOPED_TRACE(inPlace ? "in place" : "new file");
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        WriteFileBytes(Path("doc.txt"), "the old content");
-        if (inPlace) {
-            fs::create_hard_link(Path("doc.txt"), Path("other-name.txt"));
-        }
+        StartWithOldDocument(inPlace);
         const std::size_t entries = EntriesInDir();
         EXPECT_EQ(FailedSaveMessage(Path("doc.txt")),
                   "Failed to Save Stream: cannot write " + Path("doc.txt") + ": " + tooLarge +
@@ -424,12 +430,7 @@ TEST_F(PlainTextFile, SaveStoppedPartWayLeavesTheOldFileAsItWas) {
     const std::string text(std::size_t{40} << 20, 'n');
     for (const bool inPlace : {false, true}) {
         SCOPED_TRACE(inPlace ? "in place" : "new file");
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        WriteFileBytes(Path("doc.txt"), "the old content");
-        if (inPlace) {
-            fs::create_hard_link(Path("doc.txt"), Path("other-name.txt"));
-        }
+        StartWithOldDocument(inPlace);
         const std::size_t entries = EntriesInDir();
         std::size_t written = 0;
         const auto stopAfterAPiece = [&written](std::size_t n) {
