@@ -1,4 +1,5 @@
-"""What the real Orca says while the editor is used with keys, read from Orca's speech file.
+"""What the real Orca says while the editor is used with keys, read from Orca's speech file:
+whole lines at caret moves, and unasked after a cipher, its undo and a paste.
 
 Run by hear-with-orca.sh once Orca speaks. Keys are pressed at a person's pace: with Orca
 running, a chord pressed within a millisecond is taken apart. Prints each failed expectation
@@ -17,18 +18,19 @@ def spoken():
         return [line.strip() for line in speech if line.strip()]
 
 
-def heard_after(step, keys, expected, seconds=5):
-    """Gives the keys, then waits for Orca to say `expected` as one utterance."""
+def heard_after(step, keys, *expected, seconds=5):
+    """Gives the keys, then waits for Orca to say one of `expected` as one utterance."""
     before = len(spoken())
     keys()
     deadline = time.time() + seconds
     while time.time() < deadline:
         said = spoken()[before:]
-        if expected in said:
+        if any(utterance in said for utterance in expected):
             return
         time.sleep(0.1)
     failures.append(step)
-    print(f"FAILED: {step}: expected {expected!r}, Orca said {spoken()[before:]}", flush=True)
+    print(f"FAILED: {step}: expected one of {expected!r}, Orca said {spoken()[before:]}",
+          flush=True)
 
 
 def press(chord):
@@ -71,6 +73,20 @@ try:
     heard_after("Up to the first line", lambda: press("Up"), "Hello")
     heard_after("Down to the second line", lambda: press("Down"), "world")
     heard_after("Down to a line of one character", lambda: press("Down"), "x")
+
+    # A cipher, its undo and a paste are said unasked: the caret's line in its new form.
+    press("Up")
+    heard_after("Ctrl+R", lambda: press("ctrl+r"), "jbeyq")
+    heard_after("Ctrl+Z of the cipher", lambda: press("ctrl+z"), "world")
+    heard_after("Ctrl+E", lambda: press("ctrl+e"), "H@C=5")
+    press("ctrl+z")
+    press("shift+Home")
+    press("ctrl+c")
+    press("End")
+    # Orca's words for a paste whose text is the clipboard's, in every application.
+    pasted = ("world", "Pasted contents from clipboard.")
+    heard_after("Ctrl+V", lambda: press("ctrl+v"), *pasted)
+    heard_after("Ctrl+P", lambda: press("ctrl+p"), *pasted)
 finally:
     editor.terminate()
     editor.wait(timeout=10)

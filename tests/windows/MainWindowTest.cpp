@@ -217,6 +217,47 @@ TEST_F(MainWindow, AssistiveTechnologyEditsTheTextAsTypingDoes) {
     }
 }
 
+// The keys that reach the application as keys, as a screen reader's bridge sees them.
+class PressedKeys : public QObject {
+public:
+    PressedKeys() { qApp->installEventFilter(this); }
+    ~PressedKeys() override { qApp->removeEventFilter(this); }
+    bool Include(const QKeySequence& keys) const { return pressed_.contains(keys); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && event->spontaneous()) {
+            pressed_ << QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination());
+        }
+        return false;
+    }
+
+private:
+    QList<QKeySequence> pressed_;
+};
+
+// Qt takes a shortcut before it is a key, and a screen reader, which hears only keys, could not
+// tell why the text changed; pressed in the text, the window's shortcuts come as keys and still
+// carry out their commands. Other keys go on as they did.
+TEST_F(MainWindow, ShortcutsPressedInTheTextAreHeardAsKeys) {
+    SetText("Hello");
+    View().MoveCaretTo(5);
+    const PressedKeys keys;
+    QTest::keyClick(&EditorWidget(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "Uryyb");
+    QTest::keyClick(&EditorWidget(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "&CJJ3");
+    QTest::keyClick(&EditorWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), "Uryyb");
+    QTest::keyClicks(&EditorWidget(), "!");
+    EXPECT_EQ(Text(), "Uryyb!");
+    for (const QKeySequence& pressed : {QKeySequence(Qt::ControlModifier | Qt::Key_R),
+                                        QKeySequence(Qt::ControlModifier | Qt::Key_E),
+                                        QKeySequence(Qt::ControlModifier | Qt::Key_Z)}) {
+        EXPECT_TRUE(keys.Include(pressed)) << pressed.toString().toStdString();
+    }
+}
+
 TEST_F(MainWindow, ContextMenuHoldsExactlyFourItems) {
     QMenu* menu = Main().FindComponent<TPopupMenu>("PopupMenu1").Menu();
     QStringList captions;

@@ -4,6 +4,7 @@
 #include <Qsci/qsciscintillabase.h>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,9 @@ QAccessibleInterface* MakeEditorAccessible(const QString&, QObject* object) {
                ? nullptr
                : new EditorAccessible(*editor, *edits);
 }
+
+// The most a notice of a change carries of its text; beyond, the reader asks for what it needs.
+constexpr long kCarried = 1 << 16;
 
 int ClampToInt(long value) {
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
@@ -49,15 +53,16 @@ void EditorAccessible::Install(QsciScintillaBase& editor) {
     editor.setProperty(kServed, true);
     editor.SendScintilla(Base::SCI_SETMODEVENTMASK,
                          Base::SC_MOD_BEFOREINSERT | Base::SC_MOD_BEFOREDELETE);
-    QObject::connect(&editor, &Base::SCN_MODIFIED, &editor,
-                     [&editor](int position, int type, const char* text, int length, int, int, int,
-                               int, int, int) {
-                         if (EditorAccessible* accessible = AccessibleOf(editor)) {
-                             accessible->AnnounceChange(type, position, text, length);
-                         }
-                     });
+    QObject::connect(
+        &editor, &Base::SCN_MODIFIED, &editor,
+        [&editor](int position, int type, const char*, int length, int, int, int, int, int, int) {
+            if (EditorAccessible* accessible = AccessibleOf(editor)) {
+                accessible->AnnounceChange(type, position, length);
+            }
+        });
     QObject::connect(&editor, &Base::SCN_UPDATEUI, &editor, [&editor](int) {
         if (EditorAccessible* accessible = AccessibleOf(editor)) {
+            accessible->AnnounceInsertion();
             accessible->AnnounceCaret();
         }
     });
@@ -68,13 +73,38 @@ void EditorAccessible::AnnounceNewText(QsciScintillaBase& editor) {
     if (accessible == nullptr) {
         return;
     }
+    accessible->insertion_.reset();
     // A text of any size is replaced; the notice carries it only while that stays cheap, and
     // the reader asks for what it needs.
-    constexpr long kCarried = 1 << 16;
     const long length = accessible->Length();
     QAccessibleTextUpdateEvent update(
         &editor, 0, QString(),
         length <= kCarried ? accessible->Range(0, length, nullptr, nullptr) : QString());
+    QAccessible::updateAccessibility(&update);
+    accessible->caretOffset_ = -1;
+    accessible->AnnounceCaret();
+}
+
+// Told of every line, a reader would say the whole text; it is told of the caret's line, the one
+// the user wants to hear, and asks for the rest when it needs it.
+void EditorAccessible::AnnounceSubstitution(QsciScintillaBase& editor) {
+    EditorAccessible* accessible = AccessibleOf(editor);
+    if (accessible == nullptr) {
+        return;
+    }
+    accessible->AnnounceInsertion();
+    const auto line = static_cast<unsigned long>(
+        accessible->Send(Base::SCI_LINEFROMPOSITION, accessible->Send(Base::SCI_GETCURRENTPOS)));
+    const long start = accessible->Send(Base::SCI_POSITIONFROMLINE, line);
+    // Enough bytes for the characters of a line worth saying, whatever their size.
+    constexpr long kBytesSaid = 4096;
+    const long end =
+        std::min(accessible->Send(Base::SCI_GETLINEENDPOSITION, line), start + kBytesSaid);
+    int offset = 0;
+    int endOffset = 0;
+    const QString text = accessible->Range(start, end, &offset, &endOffset);
+    // The line keeps its length, so it stands for what it was as well.
+    QAccessibleTextUpdateEvent update(&editor, offset, text, text);
     QAccessible::updateAccessibility(&update);
     accessible->caretOffset_ = -1;
     accessible->AnnounceCaret();
@@ -86,11 +116,14 @@ void EditorAccessible::PrepareDocument(QsciScintillaBase& view) {
     }
 }
 
-void EditorAccessible::AnnounceChange(int type, long position, const char* text, long length) {
-    if ((type & Base::SC_MOD_BEFOREINSERT) != 0 && text != nullptr) {
-        QAccessibleTextInsertEvent event(&editor_, ClampToInt(OffsetOf(position)),
-                                         Decode(text, length));
-        QAccessible::updateAccessibility(&event);
+// Scintilla's notice of an insertion comes before the text is in, and without it; the insertion
+// is announced once it is in, at the next change or the next update of the view. (Its notice
+// after the insertion would have QScintilla announce it as well, counting characters from the
+// start of the text.)
+void EditorAccessible::AnnounceChange(int type, long position, long length) {
+    AnnounceInsertion();
+    if ((type & Base::SC_MOD_BEFOREINSERT) != 0) {
+        insertion_ = {position, length};
     } else if ((type & Base::SC_MOD_BEFOREDELETE) != 0) {
         int offset = 0;
         int end = 0;
@@ -98,6 +131,17 @@ void EditorAccessible::AnnounceChange(int type, long position, const char* text,
         QAccessibleTextRemoveEvent event(&editor_, offset, removed);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void EditorAccessible::AnnounceInsertion() {
+    if (!insertion_) {
+        return;
+    }
+    const auto [position, length] = *std::exchange(insertion_, std::nullopt);
+    QAccessibleTextInsertEvent event(
+        &editor_, ClampToInt(OffsetOf(position)),
+        length <= kCarried ? Range(position, position + length, nullptr, nullptr) : QString());
+    QAccessible::updateAccessibility(&event);
 }
 
 void EditorAccessible::AnnounceCaret() {

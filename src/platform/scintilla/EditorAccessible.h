@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <optional>
 
 class QsciScintillaBase;
 
@@ -34,6 +35,9 @@ public:
     static void Install(QsciScintillaBase& editor);
     // For a text replaced whole by another document.
     static void AnnounceNewText(QsciScintillaBase& editor);
+    // For a text whose bytes were substituted where they are, every line changed, its length
+    // kept.
+    static void AnnounceSubstitution(QsciScintillaBase& editor);
     // For a document still empty, shown in a view of its own: while assistive technology
     // listens, its index of characters grows with the text as it is added, away from the
     // window, instead of being built whole at the first question.
@@ -81,10 +85,17 @@ private:
                long* end) const;
     QString Range(long start, long end, int* startOffset, int* endOffset) const;
     long Length() const;
-    void AnnounceChange(int type, long position, const char* text, long length);
+    void AnnounceChange(int type, long position, long length);
+    void AnnounceInsertion();
     void AnnounceCaret();
 
     QsciScintillaBase& editor_;
     EditableFromOutside& edits_;
     long caretOffset_ = -1;
+    struct Insertion {
+        long position;
+        long length;
+    };
+    // Made, but not announced yet.
+    std::optional<Insertion> insertion_;
 };

@@ -1,5 +1,6 @@
 #include "ScintillaEditor.h"
 
+#include "ShortcutKeysHeard.h"
 #include "errors/Exceptions.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ ScintillaEditor::ScintillaEditor(QWidget* parent)
     : QsciScintilla(parent)
     , idleWrapping_(*this) {
     EditorAccessible::Install(*this);
+    new ShortcutKeysHeard(*this); // owned by the editor
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(
                                            SendScintilla(SCI_GETMODEVENTMASK) | SC_MOD_CONTAINER));
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -200,7 +202,7 @@ void ScintillaEditor::ShowChangedBytes() {
     // changed glyphs need; setting one to the value it has changes nothing else.
     SendScintilla(SCI_STYLESETCHANGEABLE, STYLE_DEFAULT,
                   SendScintilla(SCI_STYLEGETCHANGEABLE, STYLE_DEFAULT));
-    EditorAccessible::AnnounceNewText(*this);
+    EditorAccessible::AnnounceSubstitution(*this);
 }
 
 void ScintillaEditor::AddOwnHistoryStep(int token) {

@@ -1,0 +1,37 @@
+#include "ShortcutKeysHeard.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QWidget>
+
+ShortcutKeysHeard::ShortcutKeysHeard(QWidget& text)
+    : QObject(&text)
+    , text_(text) {
+    text.installEventFilter(this);
+}
+
+bool ShortcutKeysHeard::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        CommandFor(*static_cast<QKeyEvent*>(event)) != nullptr) {
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        if (QAction* command = CommandFor(*static_cast<QKeyEvent*>(event))) {
+            command->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+QAction* ShortcutKeysHeard::CommandFor(const QKeyEvent& key) const {
+    const QKeySequence pressed(key.keyCombination());
+    for (QAction* action : text_.window()->findChildren<QAction*>()) {
+        if (action->isEnabled() && action->shortcuts().contains(pressed)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
