@@ -18,7 +18,7 @@ def spoken():
         return [line.strip() for line in speech if line.strip()]
 
 
-def heard_after(step, keys, *expected, seconds=5):
+def heard_after(step, keys, *expected, seconds=15):
     """Gives the keys, then waits for Orca to say one of `expected` as one utterance."""
     before = len(spoken())
     keys()

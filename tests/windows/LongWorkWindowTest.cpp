@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
 #include "MainWindowFixture.h"
+#include "ModalAnswer.h"
 #include "RotationCiphers.h"
 #include "runtime/LongWork.h"
 #include "runtime/TypeAhead.h"
@@ -242,6 +243,38 @@ TEST_F(LongWorkWindow, WorkNotCancelledEndsAsWithoutTheDialog) {
 // Held input waits for the event loop after the command that held it.
 bool WaitUntil(const std::function<bool()>& done) {
     return QTest::qWaitFor(done, 60000);
+}
+
+// An error box that comes at the end of long work, input held meanwhile, takes the user's answer
+// at once: keys and clicks for it are not held behind it; the input held goes on after it.
+TEST_F(LongWorkWindow, AnErrorBoxAfterLongWorkTakesItsAnswerWhileInputIsHeld) {
+    const std::string path = PathOf("broken.txt");
+    std::string bytes = "\xff\xfe"; // UTF-16, little-endian
+    for (std::size_t units = 0; units < (std::size_t{20} << 20); ++units) {
+        bytes += std::string("a\0", 2);
+    }
+    bytes += std::string("\x3d\xd8", 2); // a lone surrogate at the end
+    WriteFileBytes(path, bytes);
+    SetText("earlier");
+    DuringNextDialog input([this] {
+        TypeAhead();
+        QTest::keyClicks(&EditorWidget(), "ab");
+    });
+    QString message;
+    bool stuck = false;
+    AnswerNextModal<QMessageBox>([&](QMessageBox& box) {
+        message = box.text();
+        QTimer::singleShot(3000, &box, [&stuck, &box] {
+            stuck = true;
+            box.reject();
+        });
+        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    Drop(path);
+    EXPECT_TRUE(message.contains("lone surrogate")) << message.toStdString();
+    EXPECT_FALSE(stuck) << "the click on OK was held behind the box";
+    EXPECT_TRUE(WaitUntil([this] { return EditorText() == "abearlier"; }))
+        << "the keys held were not typed after the box";
 }
 
 // A command given during a load acts on the loaded text; keys typed meanwhile go into that text

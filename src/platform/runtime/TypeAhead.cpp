@@ -43,6 +43,12 @@ bool InMenu(const QWidget& widget) {
     return false;
 }
 
+// The progress dialog, and a window that must be answered first (an error box shown after the
+// work, with input still held).
+bool TakesInputNow(const QWidget& window) {
+    return qobject_cast<const QProgressDialog*>(&window) != nullptr || window.isModal();
+}
+
 bool IsKeyInput(const QEvent& event) {
     const QEvent::Type type = event.type();
     return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::InputMethod;
@@ -114,8 +120,7 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(receiver);
-        if (widget == nullptr || !TypeAhead::Holding() ||
-            qobject_cast<QProgressDialog*>(widget->window()) != nullptr) {
+        if (widget == nullptr || !TypeAhead::Holding() || TakesInputNow(*widget->window())) {
             return false;
         }
         const QEvent::Type type = event->type();

@@ -5,8 +5,8 @@
 // What the user asks for while long work runs is held, in the order given, and carried out
 // once that work is over: commands, keys, clicks (a toolbar toggle's included, since a command
 // held before it reads its state) and dropped text, which must not reach a text that is being
-// replaced. Only the progress dialog and the menus take input meanwhile (a menu's commands are
-// held in their turn); Escape anywhere cancels the work.
+// replaced. Only the progress dialog, the menus (whose commands are held in their turn) and a
+// window that must be answered first take input meanwhile; Escape anywhere cancels the work.
 namespace TypeAhead {
 
 // Starts watching the user's input, once; every command calls it.
