@@ -26,7 +26,14 @@ bool ShortcutKeysHeard::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
+// A key that types a character without Ctrl, Alt or Meta is not looked up among the window's
+// shortcuts: typing stays as cheap as it was, and should such a key be one, Qt's own shortcut
+// handling still carries it out.
 QAction* ShortcutKeysHeard::CommandFor(const QKeyEvent& key) const {
+    constexpr auto commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!key.text().isEmpty() && (key.modifiers() & commandModifiers) == 0) {
+        return nullptr;
+    }
     const QKeySequence pressed(key.keyCombination());
     for (QAction* action : text_.window()->findChildren<QAction*>()) {
         if (action->isEnabled() && action->shortcuts().contains(pressed)) {
