@@ -9,6 +9,8 @@ import subprocess
 import sys
 import time
 
+import pyatspi
+
 program, speech_file = sys.argv[1], sys.argv[2]
 failures = []
 
@@ -42,6 +44,22 @@ def press(chord):
     for key in reversed(keys):
         subprocess.run(["xdotool", "keyup", key], check=True)
         time.sleep(0.03)
+    time.sleep(0.5)
+
+
+def click_button(name):
+    """Clicks the editor's toolbar button of that name where AT-SPI says it is on the screen."""
+    def matches(node):
+        return node is not None and node.name == name and node.getRole() in (
+            pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON)
+    desktop = pyatspi.Registry.getDesktop(0)
+    editors = [app for app in desktop if app is not None and app.name == "quirlpad"]
+    buttons = [button for app in editors for button in pyatspi.findAllDescendants(app, matches)]
+    if not buttons:
+        raise SystemExit(f"no button {name!r} in the editor")
+    box = buttons[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                    str(box.y + box.height // 2), "click", "1"], check=True)
     time.sleep(0.5)
 
 
@@ -80,6 +98,21 @@ try:
     heard_after("Ctrl+Z of the cipher", lambda: press("ctrl+z"), "world")
     heard_after("Ctrl+E", lambda: press("ctrl+e"), "H@C=5")
     press("ctrl+z")
+    heard_after("the toolbar's Rot13 clicked", lambda: click_button("Rot13"), "jbeyq",
+                "notification jbeyq.")
+    heard_after("the toolbar's Rot47 clicked", lambda: click_button("Rot47"), ";36JB",
+                "notification ;36JB.")
+    press("ctrl+z")
+    press("ctrl+z")
+    # From a menu, Orca reads the line where the focus comes back; from the toolbar's keys, the
+    # line is a notification.
+    heard_after("Rot13 from the context menu by keys",
+                lambda: [press(key) for key in ("shift+F10", "Down", "Down", "Down", "Return")],
+                "jbeyq", "jbeyq.")
+    heard_after("the toolbar's Rot13 by keys",
+                lambda: [press(key) for key in ("F6", "Right", "Right", "space")],
+                "notification world.", "world")
+    press("Escape")
     press("shift+Home")
     press("ctrl+c")
     press("End")

@@ -46,4 +46,5 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 grep -q "Screen reader on" "$speech" || { echo "Orca did not start" >&2; exit 1; }
-python3 "$here/hear-with-orca.py" "$program" "$speech"
+# Debian's own Python, which has the AT-SPI bindings Orca depends on.
+/usr/bin/python3 "$here/hear-with-orca.py" "$program" "$speech"

@@ -1,5 +1,9 @@
 #include "EditorAccessible.h"
 
+#include "SpokenNotice.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTextBoundaryFinder>
 #include <Qsci/qsciscintillabase.h>
 #include <algorithm>
@@ -35,6 +39,39 @@ EditorAccessible* AccessibleOf(QsciScintillaBase& editor) {
                : nullptr;
 }
 
+// Orca links a change of the text to the last key or button pressed anywhere, and says it
+// unasked only when that was a key with Control, a command as it takes it. Where the focus came
+// back to the text since, from a menu, it reads the caret's line anyway.
+class ChangeHeardAnyway : public QObject {
+public:
+    using QObject::QObject;
+    static bool Now() { return commandKey_ || focusSincePress_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            commandKey_ = static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ControlModifier);
+            focusSincePress_ = false;
+            break;
+        case QEvent::MouseButtonPress:
+            commandKey_ = false;
+            focusSincePress_ = false;
+            break;
+        case QEvent::FocusIn:
+            focusSincePress_ = true;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static inline bool commandKey_ = false;
+    static inline bool focusSincePress_ = false;
+};
+
 } // namespace
 
 EditorAccessible::EditorAccessible(QsciScintillaBase& editor, EditableFromOutside& edits)
@@ -47,6 +84,7 @@ EditorAccessible::EditorAccessible(QsciScintillaBase& editor, EditableFromOutsid
 void EditorAccessible::Install(QsciScintillaBase& editor) {
     static const bool installed = [] {
         QAccessible::installFactory(MakeEditorAccessible);
+        qApp->installEventFilter(new ChangeHeardAnyway(qApp)); // owned by the application
         return true;
     }();
     (void)installed;
@@ -108,6 +146,9 @@ void EditorAccessible::AnnounceSubstitution(QsciScintillaBase& editor) {
     QAccessible::updateAccessibility(&update);
     accessible->caretOffset_ = -1;
     accessible->AnnounceCaret();
+    if (!ChangeHeardAnyway::Now()) {
+        SayNotice(editor, text);
+    }
 }
 
 void EditorAccessible::PrepareDocument(QsciScintillaBase& view) {
