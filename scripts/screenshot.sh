@@ -10,12 +10,10 @@ output=${2:-docs/screenshot.png}
 if [[ ${3:-light} == dark ]]; then
     export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 fi
-display=:$((200 + RANDOM % 100))
-Xvfb "$display" -screen 0 ${SCREEN_SIZE:-1000x700}x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $app $xvfb 2>/dev/null || true' EXIT
-sleep 1
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
+source scripts/own-x-server.sh
+start_own_x_server "${SCREEN_SIZE:-1000x700}"
+trap 'kill ${app:-} ${own_x_server:-} 2>/dev/null || true' EXIT
+export QT_QPA_PLATFORM=xcb
 "$build/src/app/quirlpad" >/dev/null 2>&1 &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quirlpad$' | head -1)

@@ -22,17 +22,11 @@ package=$(ls "$work"/quirlpad_*.deb)
 dpkg-deb --field "$package" Depends | grep -q libqt6widgets6 || { echo "no Qt in Depends" >&2; exit 1; }
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$package" >/dev/null
 
-# Xvfb picks a free display and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 300); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-done
-display=:$(head -1 "$work/display")
+source "$(dirname "$(realpath "$0")")/../../scripts/own-x-server.sh"
+start_own_x_server
+trap 'kill ${own_x_server:-} 2>/dev/null || true; cleanup' EXIT
 # The program runs on this X server whatever platform the caller's environment names.
-DISPLAY=$display QT_QPA_PLATFORM=xcb /usr/bin/quirlpad >/dev/null 2>&1 &
+QT_QPA_PLATFORM=xcb /usr/bin/quirlpad >/dev/null 2>&1 &
 app_pid=$!
-DISPLAY=$display timeout 30 xdotool search --sync --name '^Quirlpad$' >/dev/null
+timeout 30 xdotool search --sync --name '^Quirlpad$' >/dev/null
 echo "window found"

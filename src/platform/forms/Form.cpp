@@ -185,7 +185,7 @@ void TForm::Loaded() {
 
 // A window opens on the screen of the window the user works in (the About window on the main
 // window's): centred there, or at its designed place measured from that screen's corner. Only a
-// screen too small for it makes it smaller.
+// screen too small for it makes it smaller, the window manager's frame counted once it is known.
 void TForm::PlaceOnScreen() {
     const QWidget* active = QApplication::activeWindow();
     const QScreen& screen = active != nullptr ? *active->screen() : *window_->screen();
@@ -196,9 +196,9 @@ void TForm::PlaceOnScreen() {
     } else {
         frame.translate(screen.geometry().topLeft());
     }
-    const QRect fitted = FitOnScreen(frame, available);
-    window_->resize(window_->size() - (frame.size() - fitted.size()));
-    window_->move(fitted.topLeft());
+    window_->move(frame.topLeft());
+    FitWindowOnScreen(*window_, available);
+    new FitOnceFramed(*window_); // owned by the window
 }
 
 void TForm::Show() {

@@ -1,5 +1,9 @@
 #include "ScreenPlacement.h"
 
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 QRect FitOnScreen(const QRect& frame, const QRect& available) {
@@ -9,4 +13,35 @@ QRect FitOnScreen(const QRect& frame, const QRect& available) {
     const int top = std::clamp(frame.top(), available.top(),
                                available.top() + available.height() - size.height());
     return {QPoint(left, top), size};
+}
+
+void FitWindowOnScreen(QWidget& window, const QRect& available) {
+    const QRect frame = window.frameGeometry();
+    const QRect fitted = FitOnScreen(frame, available);
+    if (fitted != frame) {
+        window.resize(window.size() - (frame.size() - fitted.size()));
+        window.move(fitted.topLeft());
+    }
+}
+
+FitOnceFramed::FitOnceFramed(QWidget& window)
+    : QObject(&window)
+    , window_(window) {
+    window.installEventFilter(this);
+}
+
+// The frame arrives with one of these, after the window shows; without a frame there is nothing
+// to fit again.
+bool FitOnceFramed::eventFilter(QObject*, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Expose) {
+        return false;
+    }
+    const QWindow* handle = window_.windowHandle();
+    if (handle != nullptr && !handle->frameMargins().isNull()) {
+        window_.removeEventFilter(this);
+        FitWindowOnScreen(window_, window_.screen()->availableGeometry());
+        deleteLater();
+    }
+    return false;
 }
