@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite in each flavour: as
-# shipped, and under AddressSanitizer and UndefinedBehaviorSanitizer. Every flavour runs even
-# when an earlier one fails; the failed ones are named at the end.
+# shipped, and under AddressSanitizer and UndefinedBehaviorSanitizer; under ThreadSanitizer, the
+# tests whose work runs on another thread. Every flavour runs even when an earlier one fails; the
+# failed ones are named at the end.
 # Usage: test.sh [--system-tests] [flavour...]
 #   --system-tests  also build and install the Debian package on this machine (needs root), and
 #                   hear the editor with the real Orca
@@ -15,15 +16,21 @@ if [[ "${1:-}" == "--system-tests" ]]; then
     shift
 fi
 flavours=("$@")
-[[ ${#flavours[@]} -gt 0 ]] || flavours=(release asan)
+[[ ${#flavours[@]} -gt 0 ]] || flavours=(release asan tsan)
 
 scripts/install-deps.sh "${groups[@]}"
 failed=()
 for flavour in "${flavours[@]}"; do
     echo "== $flavour"
+    selection=()
+    if [[ $flavour == tsan ]]; then
+        selection=(--tests-regex '^(InPlaceCipher|LongWorkWindow|ScintillaAssumptions)\.')
+        # Reports from Qt's own libraries, not built for it, are left out; see the suppressions.
+        export TSAN_OPTIONS="ignore_noninstrumented_modules=1 suppressions=$PWD/tests/support/tsan-suppressions.txt"
+    fi
     if ! scripts/build.sh "$flavour" -DBUILD_TESTING=ON "${cmake_options[@]}" ||
         ! ctest --test-dir "build/$flavour" --output-on-failure --timeout 300 \
-            --parallel "$(nproc)"; then
+            --parallel "$(nproc)" "${selection[@]}"; then
         failed+=("$flavour")
     fi
 done

@@ -113,6 +113,7 @@ try:
                 lambda: [press(key) for key in ("F6", "Right", "Right", "space")],
                 "notification world.", "world")
     press("Escape")
+    press("End")
     press("shift+Home")
     press("ctrl+c")
     press("End")

@@ -251,13 +251,12 @@ bool TRichEdit::SubstituteInPlace(std::string_view text) {
     return true;
 }
 
-// The worker writes while the window goes on, which therefore paints nothing of the text
-// meanwhile.
+// The worker writes while the window goes on, which reads nothing of the text meanwhile.
 void TRichEdit::Substitute(const ByteTable& table) {
-    char* const bytes = view_.BytesToChangeInPlace();
+    TextView::BytesInPlace lent(view_);
+    char* const bytes = lent.Bytes();
     const std::size_t n = GetTextLen();
     std::size_t done = 0;
-    view_.Widget().setUpdatesEnabled(false);
     try {
         LongWork::Run(kTextLabel, [bytes, n, &table, &done](WorkProgress& progress) {
             progress.SetTotal(n);
@@ -270,11 +269,9 @@ void TRichEdit::Substitute(const ByteTable& table) {
         });
     } catch (...) {
         ::Substitute(bytes, done, Inverse(table));
-        view_.Widget().setUpdatesEnabled(true);
         throw;
     }
-    view_.Widget().setUpdatesEnabled(true);
-    view_.ShowChangedBytes();
+    lent.ShowChanged();
 }
 
 std::string_view TRichEdit::Text() const {

@@ -19,10 +19,10 @@ constexpr auto kServed = "quirlpad-accessible-editor";
 
 QAccessibleInterface* MakeEditorAccessible(const QString&, QObject* object) {
     auto* editor = qobject_cast<QsciScintillaBase*>(object);
-    auto* edits = dynamic_cast<EditableFromOutside*>(object);
-    return editor == nullptr || edits == nullptr || !editor->property(kServed).toBool()
+    auto* outside = dynamic_cast<OutsideAccess*>(object);
+    return editor == nullptr || outside == nullptr || !editor->property(kServed).toBool()
                ? nullptr
-               : new EditorAccessible(*editor, *edits);
+               : new EditorAccessible(*editor, *outside);
 }
 
 // The most a notice of a change carries of its text; beyond, the reader asks for what it needs.
@@ -40,20 +40,26 @@ EditorAccessible* AccessibleOf(QsciScintillaBase& editor) {
 }
 
 // Orca links a change of the text to the last key or button pressed anywhere, and says it
-// unasked only when that was a key with Control, a command as it takes it. Where the focus came
-// back to the text since, from a menu, it reads the caret's line anyway.
+// unasked only when that was a key with Control, a command as it takes it; but the Orca that comes
+// with Qt 6.8 and its announcements (48, in Debian 13) names undo and redo alone. Where the focus
+// came back to the text since, from a menu, it reads the caret's line anyway.
 class ChangeHeardAnyway : public QObject {
 public:
     using QObject::QObject;
-    static bool Now() { return commandKey_ || focusSincePress_; }
+    static bool Now() {
+        return focusSincePress_ || (commandKey_ && !(kHistoryNamedAlone && historyKey_));
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::KeyPress:
-            commandKey_ = static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ControlModifier);
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            commandKey_ = key->modifiers().testFlag(Qt::ControlModifier);
+            historyKey_ = commandKey_ && (key->key() == Qt::Key_Z || key->key() == Qt::Key_Y);
             focusSincePress_ = false;
             break;
+        }
         case QEvent::MouseButtonPress:
             commandKey_ = false;
             focusSincePress_ = false;
@@ -68,16 +74,18 @@ protected:
     }
 
 private:
+    static constexpr bool kHistoryNamedAlone = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
     static inline bool commandKey_ = false;
+    static inline bool historyKey_ = false;
     static inline bool focusSincePress_ = false;
 };
 
 } // namespace
 
-EditorAccessible::EditorAccessible(QsciScintillaBase& editor, EditableFromOutside& edits)
+EditorAccessible::EditorAccessible(QsciScintillaBase& editor, OutsideAccess& outside)
     : QAccessibleWidget(&editor, QAccessible::EditableText)
     , editor_(editor)
-    , edits_(edits) {}
+    , outside_(outside) {}
 
 // Qt asks the factories with each class name of the widget, most derived first; ours answers
 // for a name that comes before QScintilla's.
@@ -175,7 +183,7 @@ void EditorAccessible::AnnounceChange(int type, long position, long length) {
 }
 
 void EditorAccessible::AnnounceInsertion() {
-    if (!insertion_) {
+    if (!insertion_ || outside_.BytesLent()) {
         return;
     }
     const auto [position, length] = *std::exchange(insertion_, std::nullopt);
@@ -186,6 +194,9 @@ void EditorAccessible::AnnounceInsertion() {
 }
 
 void EditorAccessible::AnnounceCaret() {
+    if (outside_.BytesLent()) {
+        return;
+    }
     const long offset = OffsetOf(Send(Base::SCI_GETCURRENTPOS));
     if (offset != caretOffset_) {
         caretOffset_ = offset;
@@ -210,6 +221,7 @@ QAccessible::State EditorAccessible::state() const {
     state.selectableText = true;
     state.editable = Send(Base::SCI_GETREADONLY) == 0;
     state.readOnly = !state.editable;
+    state.busy = outside_.BytesLent();
     return state;
 }
 
@@ -330,7 +342,7 @@ bool EditorAccessible::Piece(long position, QAccessible::TextBoundaryType bounda
 void EditorAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     const long start = Send(Base::SCI_GETSELECTIONSTART);
     const long end = Send(Base::SCI_GETSELECTIONEND);
-    if (selectionIndex != 0 || start == end) {
+    if (selectionIndex != 0 || start == end || outside_.BytesLent()) {
         *startOffset = *endOffset = 0;
         return;
     }
@@ -339,7 +351,9 @@ void EditorAccessible::selection(int selectionIndex, int* startOffset, int* endO
 }
 
 int EditorAccessible::selectionCount() const {
-    return Send(Base::SCI_GETSELECTIONSTART) == Send(Base::SCI_GETSELECTIONEND) ? 0 : 1;
+    return outside_.BytesLent()                                                   ? 0
+           : Send(Base::SCI_GETSELECTIONSTART) == Send(Base::SCI_GETSELECTIONEND) ? 0
+                                                                                  : 1;
 }
 
 void EditorAccessible::addSelection(int startOffset, int endOffset) {
@@ -347,6 +361,9 @@ void EditorAccessible::addSelection(int startOffset, int endOffset) {
 }
 
 void EditorAccessible::removeSelection(int selectionIndex) {
+    if (outside_.BytesLent()) {
+        return;
+    }
     if (selectionIndex == 0) {
         Send(Base::SCI_SETEMPTYSELECTION,
              static_cast<unsigned long>(Send(Base::SCI_GETCURRENTPOS)));
@@ -354,6 +371,9 @@ void EditorAccessible::removeSelection(int selectionIndex) {
 }
 
 void EditorAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (outside_.BytesLent()) {
+        return;
+    }
     if (selectionIndex == 0) {
         Send(Base::SCI_SETSEL, static_cast<unsigned long>(PositionOf(startOffset)),
              PositionOf(endOffset));
@@ -361,20 +381,32 @@ void EditorAccessible::setSelection(int selectionIndex, int startOffset, int end
 }
 
 int EditorAccessible::cursorPosition() const {
+    if (outside_.BytesLent()) {
+        return 0;
+    }
     return ClampToInt(OffsetOf(Send(Base::SCI_GETCURRENTPOS)));
 }
 
 void EditorAccessible::setCursorPosition(int position) {
+    if (outside_.BytesLent()) {
+        return;
+    }
     Send(Base::SCI_GOTOPOS, static_cast<unsigned long>(PositionOf(position)));
 }
 
 QString EditorAccessible::text(int startOffset, int endOffset) const {
+    if (outside_.BytesLent()) {
+        return {};
+    }
     return Range(PositionOf(startOffset), PositionOf(endOffset), nullptr, nullptr);
 }
 
 QString EditorAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                            int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = -1;
+    if (outside_.BytesLent()) {
+        return {};
+    }
     long start = 0;
     long end = 0;
     if (!Piece(PositionOf(offset), boundaryType, &start, &end) || start == 0 ||
@@ -388,6 +420,9 @@ QString EditorAccessible::textBeforeOffset(int offset, QAccessible::TextBoundary
 QString EditorAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                           int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = -1;
+    if (outside_.BytesLent()) {
+        return {};
+    }
     long start = 0;
     long end = 0;
     if (!Piece(PositionOf(offset), boundaryType, &start, &end) || end >= Length() ||
@@ -400,6 +435,9 @@ QString EditorAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryT
 QString EditorAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                        int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = -1;
+    if (outside_.BytesLent()) {
+        return {};
+    }
     long start = 0;
     long end = 0;
     if (!Piece(PositionOf(offset), boundaryType, &start, &end)) {
@@ -409,10 +447,16 @@ QString EditorAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType
 }
 
 int EditorAccessible::characterCount() const {
+    if (outside_.BytesLent()) {
+        return 0;
+    }
     return ClampToInt(OffsetOf(Length()));
 }
 
 QRect EditorAccessible::characterRect(int offset) const {
+    if (outside_.BytesLent()) {
+        return {};
+    }
     const auto position = static_cast<unsigned long>(PositionOf(offset));
     const long x = Send(Base::SCI_POINTXFROMPOSITION, 0, static_cast<long>(position));
     const long y = Send(Base::SCI_POINTYFROMPOSITION, 0, static_cast<long>(position));
@@ -426,6 +470,9 @@ QRect EditorAccessible::characterRect(int offset) const {
 }
 
 int EditorAccessible::offsetAtPoint(const QPoint& point) const {
+    if (outside_.BytesLent()) {
+        return -1;
+    }
     const QPoint local = editor_.viewport()->mapFromGlobal(point);
     const long position = Send(Base::SCI_CHARPOSITIONFROMPOINTCLOSE,
                                static_cast<unsigned long>(local.x()), local.y());
@@ -433,6 +480,9 @@ int EditorAccessible::offsetAtPoint(const QPoint& point) const {
 }
 
 void EditorAccessible::scrollToSubstring(int startIndex, int endIndex) {
+    if (outside_.BytesLent()) {
+        return;
+    }
     Send(Base::SCI_SCROLLRANGE, static_cast<unsigned long>(PositionOf(endIndex)),
          PositionOf(startIndex));
 }
@@ -454,5 +504,8 @@ void EditorAccessible::insertText(int offset, const QString& text) {
 }
 
 void EditorAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-    edits_.ReplaceFromOutside(PositionOf(startOffset), PositionOf(endOffset), text);
+    if (outside_.BytesLent()) {
+        return;
+    }
+    outside_.ReplaceFromOutside(PositionOf(startOffset), PositionOf(endOffset), text);
 }

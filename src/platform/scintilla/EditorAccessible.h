@@ -5,30 +5,33 @@
 
 class QsciScintillaBase;
 
-// The editor an EditorAccessible serves takes text put in by assistive technology as it takes
-// typed or pasted text.
-class EditableFromOutside {
+// What the editor an EditorAccessible serves offers assistive technology besides Scintilla's
+// messages.
+class OutsideAccess {
 public:
-    // Puts text in place of the byte range, or refuses it with the reason shown.
+    // Puts text in place of the byte range, or refuses it with the reason shown, as for typed or
+    // pasted text.
     virtual void ReplaceFromOutside(long start, long end, const QString& text) = 0;
+    // Whether the text's bytes are being changed elsewhere, so that none may be read.
+    virtual bool BytesLent() const = 0;
 
 protected:
-    ~EditableFromOutside() = default;
+    ~OutsideAccess() = default;
 };
 
 // What assistive technology sees of the text control: its text, caret and selection in
 // character offsets. QScintilla's own interface counts characters from the start of the text
 // for every conversion and every caret move; this one finds a line through Scintilla's index of
 // line starts in characters and counts only within that line, so each query costs about the
-// same anywhere in the text.
+// same anywhere in the text. While the bytes are lent, the text answers as busy and empty.
 class EditorAccessible : public QAccessibleWidget,
                          public QAccessibleTextInterface,
                          public QAccessibleEditableTextInterface {
 public:
-    EditorAccessible(QsciScintillaBase& editor, EditableFromOutside& edits);
+    EditorAccessible(QsciScintillaBase& editor, OutsideAccess& outside);
 
     // Makes this interface the one Qt hands out for our editor widgets, which must be
-    // EditableFromOutside as well, ahead of QScintilla's,
+    // OutsideAccess as well, ahead of QScintilla's,
     // and has the editor tell assistive technology of its edits and caret moves. QScintilla
     // would count characters from the start of the text for every edit even with no screen
     // reader about; the editor leaves the notices it bases that on unsent.
@@ -90,7 +93,7 @@ private:
     void AnnounceCaret();
 
     QsciScintillaBase& editor_;
-    EditableFromOutside& edits_;
+    OutsideAccess& outside_;
     long caretOffset_ = -1;
     struct Insertion {
         long position;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <utility>
 
 namespace {
 // Notes the object QScintilla's inner editor gains as a child.
@@ -34,5 +35,21 @@ IdleWrapping::IdleWrapping(QsciScintillaBase& editor) {
 
 bool IdleWrapping::Pending() const {
     const auto* timer = qobject_cast<const QTimer*>(timer_.data());
-    return timer != nullptr && timer->isActive();
+    return paused_ || (timer != nullptr && timer->isActive());
+}
+
+// Scintilla still counts its idle work as going on, and would not start the timer again itself.
+void IdleWrapping::Pause() {
+    auto* timer = qobject_cast<QTimer*>(timer_.data());
+    paused_ = timer != nullptr && timer->isActive();
+    if (paused_) {
+        timer->stop();
+    }
+}
+
+void IdleWrapping::Resume() {
+    auto* timer = qobject_cast<QTimer*>(timer_.data());
+    if (std::exchange(paused_, false) && timer != nullptr) {
+        timer->start();
+    }
 }

@@ -10,7 +10,11 @@ class IdleWrapping {
 public:
     explicit IdleWrapping(QsciScintillaBase& editor);
     bool Pending() const;
+    // Holds the idle work back, and lets it go on where it was.
+    void Pause();
+    void Resume();
 
 private:
     QPointer<QObject> timer_;
+    bool paused_ = false;
 };

@@ -191,10 +191,26 @@ void ScintillaEditor::RunUserCommand(const std::function<void()>& command) {
     }
 }
 
-char* ScintillaEditor::BytesToChangeInPlace() {
-    // The document's buffer is plain memory of ours to write; its line index and character
-    // counts stay true as long as the caller keeps the text's shape.
-    return reinterpret_cast<char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+// The document's buffer is plain memory of ours to write; its line index and character counts
+// stay true as long as the borrower keeps the text's shape. Painting, the idle wrapping and
+// assistive technology would read the bytes on the window's thread while they are written.
+char* ScintillaEditor::LendBytes() {
+    auto* bytes = reinterpret_cast<char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    setUpdatesEnabled(false);
+    idleWrapping_.Pause();
+    bytesLent_ = true;
+    return bytes;
+}
+
+void ScintillaEditor::ReturnBytes() {
+    bytesLent_ = false;
+    idleWrapping_.Resume();
+    setUpdatesEnabled(true);
+}
+
+// An input method asks for the text around the caret, which it may do at any focus change.
+QVariant ScintillaEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return bytesLent_ ? QWidget::inputMethodQuery(query) : QsciScintilla::inputMethodQuery(query);
 }
 
 void ScintillaEditor::ShowChangedBytes() {

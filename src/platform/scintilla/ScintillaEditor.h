@@ -14,7 +14,7 @@
 // control has the focus, and one way in for pasted, dropped and middle-clicked text. Text shown
 // one character per byte holds the characters up to U+00FF as their bytes; text with any other
 // is refused whole, typed or pasted, with a message, never turned into stand-in characters.
-class ScintillaEditor : public QsciScintilla, public EditableFromOutside {
+class ScintillaEditor : public QsciScintilla, public OutsideAccess {
 public:
     explicit ScintillaEditor(QWidget* parent);
     void SetContextMenu(QMenu* menu) { contextMenu_ = menu; }
@@ -37,11 +37,15 @@ public:
     void SetWaitForWrapping(std::function<bool()> wait) { waitForWrapping_ = std::move(wait); }
     bool WrappingPending() const { return idleWrapping_.Pending(); }
 
-    // The text's bytes, to be changed where they are, length and line breaks kept: nothing
-    // but the bytes is told of it until ShowChangedBytes. Valid until the next edit.
-    char* BytesToChangeInPlace();
+    // The text's bytes, to be changed where they are, on any thread, length and line breaks
+    // kept, until ReturnBytes: meanwhile nothing of the window reads them. Nothing but the bytes
+    // is told of the change until ShowChangedBytes.
+    char* LendBytes();
+    void ReturnBytes();
+    bool BytesLent() const override { return bytesLent_; }
     // Lays out and shows again what changed in place, and announces the new text.
     void ShowChangedBytes();
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     // A change made in place becomes a step of the undo history by its caller's token. When
     // undo or redo reaches it, `perform` carries it out (undo tells which way); when that
@@ -89,4 +93,5 @@ private:
     std::optional<OwnStep> ownStep_;
     bool retracingOwnStep_ = false;
     long scrollWidthSet_ = 0;
+    bool bytesLent_ = false;
 };

@@ -127,11 +127,18 @@ void TextView::ScrollToLine(std::size_t line) {
     editor_->SendScintilla(Base::SCI_SETFIRSTVISIBLELINE, line);
 }
 
-char* TextView::BytesToChangeInPlace() {
-    return editor_->BytesToChangeInPlace();
+TextView::BytesInPlace::BytesInPlace(TextView& view)
+    : editor_(view.editor_)
+    , bytes_(editor_->LendBytes()) {}
+
+TextView::BytesInPlace::~BytesInPlace() {
+    if (editor_ != nullptr && editor_->BytesLent()) {
+        editor_->ReturnBytes();
+    }
 }
 
-void TextView::ShowChangedBytes() {
+void TextView::BytesInPlace::ShowChanged() {
+    editor_->ReturnBytes();
     editor_->ShowChangedBytes();
 }
 

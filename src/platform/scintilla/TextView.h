@@ -84,11 +84,24 @@ public:
     std::size_t FirstVisibleLine() const;
     void ScrollToLine(std::size_t line);
 
-    // The text's bytes, to be changed where they are, length and line breaks kept: nothing but
-    // the bytes is told of it until ShowChangedBytes. Valid until the next edit.
-    char* BytesToChangeInPlace();
-    // Lays out and shows again what changed in place, and announces the new text.
-    void ShowChangedBytes();
+    // The text's bytes, lent to be changed where they are, on any thread, length and line breaks
+    // kept. While they are lent the window reads none of them: it paints nothing of the text,
+    // wraps no lines, and tells assistive technology that the text is busy.
+    class BytesInPlace {
+    public:
+        explicit BytesInPlace(TextView& view);
+        // Gives them back unshown, as they are.
+        ~BytesInPlace();
+        BytesInPlace(const BytesInPlace&) = delete;
+        BytesInPlace& operator=(const BytesInPlace&) = delete;
+        char* Bytes() const { return bytes_; }
+        // Gives them back, then lays out and shows again what changed, and announces the new text.
+        void ShowChanged();
+
+    private:
+        QPointer<ScintillaEditor> editor_;
+        char* bytes_;
+    };
     // A change made in place becomes a step of the undo history by its caller's token. When undo
     // or redo reaches it, `perform` carries it out (undo tells which way); when that returns
     // false, the history goes back to where it was.

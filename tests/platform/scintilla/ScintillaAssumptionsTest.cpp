@@ -107,6 +107,47 @@ TEST_F(ScintillaAssumptions, IdleWrappingIsSeenToRunAndToEnd) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return !editor_.WrappingPending(); }, 60000));
 }
 
+// Bytes lent to be written on another thread are read by nothing on the window's thread: the
+// idle wrapping waits, and assistive technology is told that the text is busy and gets none of
+// it. Both go on once the bytes come back.
+TEST_F(ScintillaAssumptions, NothingReadsBytesLentToBeWritten) {
+    std::string text;
+    for (int line = 0; line < 20000; ++line) {
+        text += "a line long enough to be wrapped somewhere in a narrow view\r\n";
+    }
+    Show(text, true);
+    Send(QsciScintillaBase::SCI_SETWRAPMODE, QsciScintillaBase::SC_WRAP_WORD);
+    QApplication::processEvents();
+    ASSERT_TRUE(editor_.WrappingPending());
+    // Lines not wrapped yet count as one line on screen each.
+    const auto linesOnScreen = [this] {
+        return Send(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE,
+                    static_cast<unsigned long>(Send(QsciScintillaBase::SCI_GETLINECOUNT)));
+    };
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&editor_);
+    QAccessibleTextInterface* reader = accessible->textInterface();
+
+    char* const bytes = editor_.LendBytes();
+    const long linesWhenLent = linesOnScreen();
+    std::thread writer([bytes, n = text.size()] { std::fill(bytes, bytes + n, 'x'); });
+    QTest::qWait(200);
+    EXPECT_EQ(linesOnScreen(), linesWhenLent) << "lines were wrapped";
+    EXPECT_TRUE(accessible->state().busy);
+    EXPECT_EQ(reader->text(0, 5), QString());
+    EXPECT_EQ(reader->characterCount(), 0);
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(reader->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QString());
+    writer.join();
+    editor_.ReturnBytes();
+    editor_.ShowChangedBytes();
+
+    EXPECT_FALSE(accessible->state().busy);
+    EXPECT_EQ(reader->text(0, 5), QStringLiteral("xxxxx"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !editor_.WrappingPending(); }, 60000));
+    EXPECT_GT(linesOnScreen(), linesWhenLent);
+}
+
 // Assistive technology gets our interface, which counts characters, not bytes.
 TEST_F(ScintillaAssumptions, AssistiveTechnologyReadsCharactersAndTheCaret) {
     Show("a\xc3\xa9\xe2\x82\xac\r\nz", true);
