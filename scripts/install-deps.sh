@@ -7,7 +7,7 @@ set -euo pipefail
 
 declare -A groups
 # Compiling the editor and drawing its icons.
-groups[build]="cmake make g++ pkg-config qt6-base-dev libqscintilla2-qt6-dev libjpeg-dev
+groups[build]="cmake make g++ pkg-config qt6-base-dev libqscintilla2-qt6-dev libjpeg-dev zlib1g-dev
     librsvg2-bin"
 # What the editor loads at run time besides the libraries it links.
 groups[run]="libqt6svg6 fonts-dejavu-core qt6-translations-l10n"

@@ -1,6 +1,8 @@
 #include "RichEdit.h"
 
 #include "Menus.h"
+#include "document/Checksum.h"
+#include "document/FileStamp.h"
 #include "errors/Exceptions.h"
 #include "runtime/Guarded.h"
 #include "runtime/LongWork.h"
@@ -69,14 +71,26 @@ void TRichEditLines::LoadFromFile(const std::string& path) {
         shape = reader.Measure();
     });
     TextView::NewText text(editor_.View(), shape.size, shape.utf8, Aside(label));
-    LongWork::Run(label, [&reader, &text](WorkProgress& progress) {
+    Checksum sum;
+    LongWork::Run(label, [&reader, &text, &sum](WorkProgress& progress) {
         reader.SetProgress([&progress](std::size_t n) { progress.Advance(n); });
-        reader.ReadAll([&text](std::string_view piece) { text.Append(piece); });
+        reader.ReadAll([&text, &sum](std::string_view piece) {
+            text.Append(piece);
+            sum.Feed(piece);
+        });
     });
     editor_.ShowNewText(text);
     loadedFile_ = FileIdentity::Of(path);
     savedFile_.reset();
     encoding_ = reader.Encoding();
+    TellBecameFile(path, sum.Value());
+}
+
+void TRichEditLines::TellBecameFile(const std::string& path, std::uint32_t checksum) {
+    const std::optional<FileStamp> stamp = FileStamp::Of(path);
+    if (editor_.follower_ != nullptr && stamp) {
+        editor_.follower_->BecameFile({path, *stamp, checksum});
+    }
 }
 
 bool TRichEditLines::IsOwnFile(const std::string& path) const {
@@ -84,8 +98,9 @@ bool TRichEditLines::IsOwnFile(const std::string& path) const {
     return file.has_value() && (file == loadedFile_ || file == savedFile_);
 }
 
-void TRichEditLines::RememberSaved(const std::optional<FileIdentity>& written,
-                                   bool overLoadedFile) {
+void TRichEditLines::RememberSaved(const std::string& path,
+                                   const std::optional<FileIdentity>& written, bool overLoadedFile,
+                                   std::uint32_t checksum) {
     if (!written) {
         return;
     }
@@ -93,6 +108,7 @@ void TRichEditLines::RememberSaved(const std::optional<FileIdentity>& written,
     if (overLoadedFile) {
         loadedFile_ = written;
     }
+    TellBecameFile(path, checksum);
 }
 
 // A Cancel that comes after the file was written still reports the command cancelled, but the
@@ -102,6 +118,8 @@ void TRichEditLines::SaveToFile(const std::string& path) {
     const FileEncoding encoding = encoding_;
     const bool overLoadedFile = loadedFile_.has_value() && FileIdentity::Of(path) == loadedFile_;
     std::optional<FileIdentity> written;
+    const bool followed = editor_.follower_ != nullptr;
+    std::uint32_t checksum = 0;
     try {
         LongWork::Run(FileLabel("Saving", path), [&](WorkProgress& progress) {
             const bool checkFirst = IsUtf16(encoding);
@@ -112,12 +130,13 @@ void TRichEditLines::SaveToFile(const std::string& path) {
             SavePlainTextFile(path, text, encoding,
                               [&progress](std::size_t n) { progress.Advance(n); });
             written = FileIdentity::Of(path);
+            checksum = followed ? Checksum::Of(text) : 0;
         });
     } catch (const EAbort&) {
-        RememberSaved(written, overLoadedFile);
+        RememberSaved(path, written, overLoadedFile, checksum);
         throw;
     }
-    RememberSaved(written, overLoadedFile);
+    RememberSaved(path, written, overLoadedFile, checksum);
 }
 
 TRichEdit::TRichEdit(QWidget* parent)
@@ -126,9 +145,10 @@ TRichEdit::TRichEdit(QWidget* parent)
     AttachWidget(&view_.Widget());
     view_.SetPerformOwnHistoryStep([this](int token, bool undo) {
         const ByteTable& table = substitutions_.at(static_cast<std::size_t>(token));
-        return GuardedNow([this, &table, undo] { Substitute(undo ? Inverse(table) : table); });
+        return GuardedNow([this, &table, undo] { SubstituteBytes(undo ? Inverse(table) : table); });
     });
     view_.SetRunUserCommand([](const std::function<void()>& command) { Guarded(command); });
+    view_.SetOnEdit([this](const TextEdit& edit) { TellEdit(edit); });
     view_.SetWaitForWrapping([this] {
         return GuardedNow([this] {
             LongWork::WaitFor(QStringLiteral("Wrapping lines\u2026"),
@@ -215,6 +235,9 @@ void TRichEdit::SetTextBuf(const char* buffer, std::size_t n) {
         ForEachPiece(text, progress, [&newText](std::string_view piece) { newText.Append(piece); });
     });
     ShowNewText(newText);
+    if (follower_ != nullptr) {
+        follower_->Replaced(text);
+    }
 }
 
 void TRichEdit::ShowNewText(TextView::NewText& text) {
@@ -237,22 +260,26 @@ bool TRichEdit::SubstituteInPlace(std::string_view text) {
     if (!table) {
         return false;
     }
-    if (IsIdentity(*table)) {
-        return true;
+    Substitute(*table);
+    return true;
+}
+
+void TRichEdit::Substitute(const ByteTable& table) {
+    if (IsIdentity(table)) {
+        return;
     }
-    substitutions_.push_back(*table);
+    substitutions_.push_back(table);
     try {
-        Substitute(*table);
+        SubstituteBytes(table);
     } catch (...) {
         substitutions_.pop_back();
         throw;
     }
     view_.AddOwnHistoryStep(static_cast<int>(substitutions_.size() - 1));
-    return true;
 }
 
 // The worker writes while the window goes on, which reads nothing of the text meanwhile.
-void TRichEdit::Substitute(const ByteTable& table) {
+void TRichEdit::SubstituteBytes(const ByteTable& table) {
     TextView::BytesInPlace lent(view_);
     char* const bytes = lent.Bytes();
     const std::size_t n = GetTextLen();
@@ -272,6 +299,25 @@ void TRichEdit::Substitute(const ByteTable& table) {
         throw;
     }
     lent.ShowChanged();
+    if (follower_ != nullptr) {
+        follower_->Substituted(table);
+    }
+}
+
+void TRichEdit::ForgetUndoHistory() {
+    view_.ForgetUndoHistory();
+    substitutions_.clear();
+}
+
+void TRichEdit::TellEdit(const TextEdit& edit) {
+    if (follower_ == nullptr) {
+        return;
+    }
+    if (edit.insertion) {
+        follower_->Inserted(edit.position, edit.bytes);
+    } else {
+        follower_->Deleted(edit.position, edit.length);
+    }
 }
 
 std::string_view TRichEdit::Text() const {

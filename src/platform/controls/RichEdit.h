@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Control.h"
+#include "document/TextChanges.h"
 #include "scintilla/TextView.h"
 #include "text/ByteSubstitution.h"
 #include "text/FileEncoding.h"
 #include "text/FileIdentity.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +34,9 @@ public:
     bool IsOwnFile(const std::string& path) const;
 
 private:
-    void RememberSaved(const std::optional<FileIdentity>& written, bool overLoadedFile);
+    void RememberSaved(const std::string& path, const std::optional<FileIdentity>& written,
+                       bool overLoadedFile, std::uint32_t checksum);
+    void TellBecameFile(const std::string& path, std::uint32_t checksum);
 
     TRichEdit& editor_;
     // Both taken afresh by a save to them: a save may put a new file in the old one's place, and
@@ -67,6 +71,13 @@ public:
     // The whole text, valid until the next change.
     std::string_view Text() const;
 
+    // Every change of the text from now on goes to `follower`, which outlives this control.
+    void SetChangeFollower(TextChanges* follower) { follower_ = follower; }
+    // Every byte of the text goes through the table, as one undo step.
+    void Substitute(const ByteTable& table);
+    // Undo and redo start from the text as it is.
+    void ForgetUndoHistory();
+
     TRichEditLines lines;
     TRichEditLines* const Lines = &lines;
 
@@ -75,10 +86,12 @@ private:
 
     bool SubstituteInPlace(std::string_view text);
     // Puts back what it changed when the user cancels.
-    void Substitute(const ByteTable& table);
+    void SubstituteBytes(const ByteTable& table);
     void ShowNewText(TextView::NewText& text);
+    void TellEdit(const TextEdit& edit);
 
     TextView view_;
     // The substitutions in the current document's undo history, by their tokens there.
     std::vector<ByteTable> substitutions_;
+    TextChanges* follower_ = nullptr;
 };

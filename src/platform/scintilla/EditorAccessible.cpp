@@ -97,8 +97,6 @@ void EditorAccessible::Install(QsciScintillaBase& editor) {
     }();
     (void)installed;
     editor.setProperty(kServed, true);
-    editor.SendScintilla(Base::SCI_SETMODEVENTMASK,
-                         Base::SC_MOD_BEFOREINSERT | Base::SC_MOD_BEFOREDELETE);
     QObject::connect(
         &editor, &Base::SCN_MODIFIED, &editor,
         [&editor](int position, int type, const char*, int length, int, int, int, int, int, int) {

@@ -15,11 +15,17 @@
 
 ScintillaEditor::ScintillaEditor(QWidget* parent)
     : QsciScintilla(parent)
-    , idleWrapping_(*this) {
+    , idleWrapping_(*this)
+    , edits_(new EditsTold(*this)) // owned by the editor
+{
+    // The only notices of changes asked for: those before an insertion or a deletion, and our
+    // own undo steps. Scintilla's notice after an insertion would have QScintilla tell
+    // assistive technology of it, counting characters from the start of the text.
+    SendScintilla(
+        SCI_SETMODEVENTMASK,
+        static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER));
     EditorAccessible::Install(*this);
     new ShortcutKeysHeard(*this); // owned by the editor
-    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(
-                                           SendScintilla(SCI_GETMODEVENTMASK) | SC_MOD_CONTAINER));
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int, int type, const char*, int, int, int, int, int, int token, int) {
                 NoteOwnHistoryStep(type, token);
@@ -195,6 +201,7 @@ void ScintillaEditor::RunUserCommand(const std::function<void()>& command) {
 // stay true as long as the borrower keeps the text's shape. Painting, the idle wrapping and
 // assistive technology would read the bytes on the window's thread while they are written.
 char* ScintillaEditor::LendBytes() {
+    edits_->TellPending();
     auto* bytes = reinterpret_cast<char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
     setUpdatesEnabled(false);
     idleWrapping_.Pause();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorAccessible.h"
+#include "EditsTold.h"
 #include "IdleWrapping.h"
 
 #include <QMenu>
@@ -36,6 +37,8 @@ public:
     // false when the user gave up waiting, and the click or key is dropped.
     void SetWaitForWrapping(std::function<bool()> wait) { waitForWrapping_ = std::move(wait); }
     bool WrappingPending() const { return idleWrapping_.Pending(); }
+
+    EditsTold& Edits() const { return *edits_; }
 
     // The text's bytes, to be changed where they are, on any thread, length and line breaks
     // kept, until ReturnBytes: meanwhile nothing of the window reads them. Nothing but the bytes
@@ -86,6 +89,7 @@ private:
 
     QPointer<QMenu> contextMenu_;
     IdleWrapping idleWrapping_;
+    EditsTold* edits_;
     std::function<bool()> waitForWrapping_;
     std::function<void(const std::function<void()>& command)> runUserCommand_;
     std::function<bool(int token, bool undo)> performOwnStep_;

@@ -56,6 +56,7 @@ std::string_view TextView::Text() const {
 }
 
 void TextView::Show(NewText& text) {
+    editor_->Edits().TellPending();
     text.builder_->ShowIn(*editor_);
 }
 
@@ -146,8 +147,31 @@ void TextView::AddOwnHistoryStep(int token) {
     editor_->AddOwnHistoryStep(token);
 }
 
+void TextView::ForgetUndoHistory() {
+    editor_->SendScintilla(Base::SCI_EMPTYUNDOBUFFER);
+}
+
 void TextView::SetPerformOwnHistoryStep(std::function<bool(int token, bool undo)> perform) {
     editor_->SetPerformOwnHistoryStep(std::move(perform));
+}
+
+void TextView::SetOnEdit(std::function<void(const TextEdit&)> told) {
+    editor_->Edits().SetTold(std::move(told));
+}
+
+void TextView::TellPendingEdit() {
+    editor_->Edits().TellPending();
+}
+
+void TextView::Replace(std::size_t position, std::size_t length, std::string_view bytes) {
+    if (length > 0) {
+        editor_->SendScintilla(Base::SCI_DELETERANGE, position, static_cast<long>(length));
+    }
+    if (!bytes.empty()) {
+        editor_->SendScintilla(Base::SCI_SETTARGETRANGE, position, static_cast<long>(position));
+        editor_->SendScintilla(Base::SCI_REPLACETARGET, bytes.size(), bytes.data());
+    }
+    editor_->RaiseOnMemoryFailure();
 }
 
 void TextView::SetContextMenu(QMenu* menu) {

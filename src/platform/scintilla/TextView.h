@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextEdit.h"
+
 #include <QPointer>
 #include <cstddef>
 #include <functional>
@@ -106,7 +108,16 @@ public:
     // or redo reaches it, `perform` carries it out (undo tells which way); when that returns
     // false, the history goes back to where it was.
     void AddOwnHistoryStep(int token);
+    void ForgetUndoHistory();
     void SetPerformOwnHistoryStep(std::function<bool(int token, bool undo)> perform);
+
+    // Told of every edit of the text by typing, pasting, undo and redo (not of changes made in
+    // place, nor of whole new texts): an insertion once its bytes are in, or a deletion.
+    void SetOnEdit(std::function<void(const TextEdit&)> told);
+    // Tells at once of an insertion not told yet.
+    void TellPendingEdit();
+    // Puts bytes in place of a range of the text, as an edit of its own.
+    void Replace(std::size_t position, std::size_t length, std::string_view bytes);
 
     // Shown for the mouse's right button, the Menu key and Shift+F10.
     void SetContextMenu(QMenu* menu);

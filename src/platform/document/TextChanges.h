@@ -1,0 +1,23 @@
+#pragma once
+
+#include "JournalRecords.h"
+#include "text/ByteSubstitution.h"
+
+#include <cstddef>
+#include <string_view>
+
+// Follows every change of the text, in the order they are made.
+class TextChanges {
+public:
+    virtual void Inserted(std::size_t position, std::string_view bytes) = 0;
+    virtual void Deleted(std::size_t position, std::size_t length) = 0;
+    // Every byte of the text went through the table.
+    virtual void Substituted(const ByteTable& table) = 0;
+    // The text is now wholly this one.
+    virtual void Replaced(std::string_view text) = 0;
+    // The text is now the file's, loaded from it or saved to it.
+    virtual void BecameFile(const FileOrigin& file) = 0;
+
+protected:
+    ~TextChanges() = default;
+};

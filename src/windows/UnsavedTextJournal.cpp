@@ -1,0 +1,115 @@
+#include "UnsavedTextJournal.h"
+
+#include "Form_main.h"
+#include "document/JournalFolder.h"
+#include "errors/Exceptions.h"
+
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QStatusBar>
+#include <algorithm>
+
+namespace {
+using Kind = JournalRecord::Kind;
+
+// Below this a journal is not started afresh however much it outgrew its text.
+constexpr std::uint64_t kLeastRestart = 1 << 20;
+} // namespace
+
+UnsavedTextJournal::UnsavedTextJournal(TForm1& form, const std::string& folder)
+    : form_(form) {
+    try {
+        folder_ = folder.empty() ? JournalFolder() : folder;
+        writer_ = std::make_unique<JournalWriter>(folder_);
+        writer_->Append(JournalRecord::Whole(Kind::Text, form.RichEdit1->Text()));
+        stateWritten_ = State();
+        writer_->Append(stateWritten_);
+    } catch (const Exception& error) {
+        writer_.reset();
+        SayNotKept(error.Message());
+    }
+    form.RichEdit1->SetChangeFollower(this);
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { sessionEnded_ = true; });
+    connect(&keepUp_, &QTimer::timeout, this, [this] { KeepUp(); });
+    keepUp_.start(1000);
+}
+
+UnsavedTextJournal::~UnsavedTextJournal() {
+    form_.RichEdit1->SetChangeFollower(nullptr);
+}
+
+void UnsavedTextJournal::DiscardUnlessSessionEnded() {
+    if (writer_ && !sessionEnded_) {
+        writer_->Discard();
+        writer_.reset();
+    }
+}
+
+void UnsavedTextJournal::Append(const JournalRecord& record) {
+    if (writer_) {
+        writer_->Append(record);
+    }
+}
+
+void UnsavedTextJournal::Inserted(std::size_t position, std::string_view bytes) {
+    Append(JournalRecord::Insert(position, bytes));
+}
+
+void UnsavedTextJournal::Deleted(std::size_t position, std::size_t length) {
+    Append(JournalRecord::Delete(position, length));
+}
+
+void UnsavedTextJournal::Substituted(const ByteTable& table) {
+    Append(JournalRecord::Substitute(table));
+}
+
+void UnsavedTextJournal::Replaced(std::string_view text) {
+    Append(JournalRecord::Whole(Kind::Snapshot, text));
+}
+
+// What came before no longer matters: the file holds the text.
+void UnsavedTextJournal::BecameFile(const FileOrigin& file) {
+    if (writer_) {
+        stateWritten_ = State();
+        writer_->StartAfresh({JournalRecord::FromFile(file), stateWritten_});
+    }
+}
+
+JournalRecord UnsavedTextJournal::State() const {
+    return JournalRecord::State(form_.RichEdit1->View().LineCount(), form_.CurrentFileName);
+}
+
+// Once a second: how the window stands, whether the journal still gets written, and a fresh
+// start from the text when the changes outgrew it. Typing is told only once its insertion is
+// in, which may wait for the next change.
+void UnsavedTextJournal::KeepUp() {
+    if (!writer_) {
+        return;
+    }
+    if (writer_->Failed()) {
+        SayNotKept("the journal " + writer_->Path() + " cannot be written");
+        writer_.reset();
+        return;
+    }
+    form_.RichEdit1->View().TellPendingEdit();
+    const JournalRecord state = State();
+    const std::string_view text = form_.RichEdit1->Text();
+    if (writer_->Size() > std::max<std::uint64_t>(text.size(), kLeastRestart)) {
+        stateWritten_ = state;
+        writer_->StartAfresh({JournalRecord::Whole(Kind::Snapshot, text), state});
+    } else if (state != stateWritten_) {
+        stateWritten_ = state;
+        writer_->Append(state);
+    }
+}
+
+void UnsavedTextJournal::SayNotKept(const std::string& reason) {
+    if (std::exchange(saidNotKept_, true)) {
+        return;
+    }
+    if (auto* bar = form_.Window().findChild<QStatusBar*>()) {
+        bar->showMessage(QStringLiteral("Unsaved text is not being kept: %1.")
+                             .arg(QString::fromStdString(reason)));
+    }
+}
