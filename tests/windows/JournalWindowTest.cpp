@@ -1,0 +1,178 @@
+#include "FileBytes.h"
+#include "FileDialogAnswer.h"
+#include "MainWindowFixture.h"
+#include "ModalAnswer.h"
+#include "RestoreUnsavedText.h"
+#include "UnsavedTextJournal.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The journal as start-up makes it, in a folder of the test's own. Dropping it without a Close
+// is what a crash leaves: the journal stays.
+class JournalWindow : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        SetText("");
+        journal_ = std::make_unique<UnsavedTextJournal>(Main(), Folder());
+    }
+    void TearDown() override {
+        journal_.reset();
+        MainWindowFixture::TearDown();
+    }
+
+    std::string Folder() const { return dir_.path().toStdString(); }
+    std::string PathOf(const char* name) const { return dir_.filePath(name).toStdString(); }
+    QStringList Journals() const {
+        return QDir(dir_.path()).entryList({QStringLiteral("*.journal")}, QDir::Files);
+    }
+    void Type(const QString& text) { QTest::keyClicks(&EditorWidget(), text); }
+    void Open(const std::string& path) {
+        ConfirmNextFileDialog(path);
+        Click("ToolButton_Open");
+    }
+    // Long enough for the writer to have made every change durable.
+    void Crash() {
+        QTest::qWait(1500);
+        journal_.reset();
+    }
+    // Starts again with another text in the window, answering the question with `answer`, and
+    // notes the question and the message shown, if any.
+    void StartAgain(QMessageBox::StandardButton answer) {
+        SetText("another start");
+        Main().CurrentFileName = "another name";
+        question_.clear();
+        message_.clear();
+        std::function<void(QMessageBox&)> reply;
+        QPointer<QTimer> poll;
+        reply = [this, answer, &reply, &poll](QMessageBox& box) {
+            QAbstractButton* button = box.button(answer);
+            (button != nullptr ? question_ : message_) = box.text();
+            poll = AnswerNextModal<QMessageBox>(reply);
+            if (button != nullptr) {
+                button->click();
+            } else {
+                box.accept();
+            }
+        };
+        poll = AnswerNextModal<QMessageBox>(reply);
+        RestoreUnsavedText(Main(), Folder());
+        delete poll.get();
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<UnsavedTextJournal> journal_;
+    QString question_;
+    QString message_;
+};
+
+TEST_F(JournalWindow, TypedTextAndACipherComeBackAfterACrash) {
+    Type(QStringLiteral("Hello world"));
+    QTest::keyClick(&EditorWidget(), Qt::Key_Return);
+    Type(QStringLiteral("second"));
+    QTest::keyClick(&EditorWidget(), Qt::Key_R, Qt::ControlModifier);
+    Type(QStringLiteral("!"));
+    QTest::keyClick(&EditorWidget(), Qt::Key_Backspace);
+    Type(QStringLiteral("?"));
+    const std::string expected = Text();
+    ASSERT_EQ(expected, "Uryyb jbeyq\r\nfrpbaq?");
+    Crash();
+
+    StartAgain(QMessageBox::Yes);
+    EXPECT_TRUE(question_.startsWith("Quirlpad ended without closing on "))
+        << question_.toStdString();
+    EXPECT_TRUE(question_.endsWith("with unsaved text (2 lines; typed). Restore it?"))
+        << question_.toStdString();
+    EXPECT_EQ(Text(), expected);
+    EXPECT_EQ(Main().CurrentFileName, "");
+    EXPECT_EQ(View().Caret(), expected.size()) << "the caret at the last change";
+    QTest::keyClick(&EditorWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), expected) << "the undo history starts afresh";
+    EXPECT_TRUE(Journals().isEmpty());
+}
+
+TEST_F(JournalWindow, AnOpenedFileCipheredAndTypedComesBackWithItsName) {
+    const std::string path = PathOf("opened.txt");
+    WriteFileBytes(path, "Some text\r\nfrom a file\r\n");
+    Open(path);
+    Click("ToolButton_Rot13");
+    View().MoveCaretTo(Main().RichEdit1->GetTextLen());
+    Type(QStringLiteral("typed"));
+    const std::string expected = Text();
+    Crash();
+
+    StartAgain(QMessageBox::Yes);
+    EXPECT_TRUE(question_.contains(QStringLiteral("(3 lines; from %1)").arg(path.c_str())))
+        << question_.toStdString();
+    EXPECT_EQ(Text(), expected);
+    EXPECT_EQ(Main().CurrentFileName, path);
+}
+
+// Saved text is the file's: nothing is left to restore, and no question comes.
+TEST_F(JournalWindow, SavedOrClosedTextIsNotOffered) {
+    Type(QStringLiteral("kept in a file"));
+    const std::string path = PathOf("saved.txt");
+    ConfirmNextFileDialog(path);
+    Click("ToolButton_Save");
+    Crash();
+    StartAgain(QMessageBox::Yes);
+    EXPECT_TRUE(question_.isEmpty()) << question_.toStdString();
+    EXPECT_EQ(Text(), "another start");
+    EXPECT_TRUE(Journals().isEmpty());
+
+    journal_ = std::make_unique<UnsavedTextJournal>(Main(), Folder());
+    Type(QStringLiteral("discarded"));
+    journal_->DiscardUnlessSessionEnded();
+    EXPECT_TRUE(Journals().isEmpty());
+}
+
+TEST_F(JournalWindow, NoDeletesTheJournal) {
+    Type(QStringLiteral("not wanted"));
+    Crash();
+    StartAgain(QMessageBox::No);
+    EXPECT_FALSE(question_.isEmpty());
+    EXPECT_EQ(Text(), "another start");
+    EXPECT_TRUE(Journals().isEmpty());
+}
+
+TEST_F(JournalWindow, AChangedOriginFileIsReportedNotReplayed) {
+    const std::string path = PathOf("origin.txt");
+    WriteFileBytes(path, "original");
+    Open(path);
+    Type(QStringLiteral("x"));
+    Crash();
+    WriteFileBytes(path, "changed by someone else");
+
+    StartAgain(QMessageBox::Yes);
+    EXPECT_TRUE(message_.contains("which has changed or is gone since; nothing was restored"))
+        << message_.toStdString();
+    EXPECT_EQ(Text(), "another start");
+    EXPECT_TRUE(Journals().isEmpty());
+}
+
+TEST_F(JournalWindow, AGarbageJournalIsRefusedWithAMessage) {
+    journal_.reset();
+    WriteFileBytes(PathOf("journal-1-1.journal"), "not a journal at all");
+    StartAgain(QMessageBox::Yes);
+    EXPECT_TRUE(message_.contains("cannot be restored")) << message_.toStdString();
+    EXPECT_EQ(Text(), "another start");
+}
+
+// A journal that cannot be made is said once in the status bar; editing goes on.
+TEST_F(JournalWindow, AJournalThatCannotBeKeptIsSaidAndEditingGoesOn) {
+    journal_ = std::make_unique<UnsavedTextJournal>(Main(), PathOf("no/such/folder"));
+    EXPECT_TRUE(Main().Window().findChild<QStatusBar*>()->currentMessage().startsWith(
+        "Unsaved text is not being kept"));
+    Type(QStringLiteral("still typed"));
+    EXPECT_EQ(Text(), "still typed");
+}
+
+} // namespace
