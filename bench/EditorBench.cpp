@@ -6,20 +6,30 @@
 // wrapping, and the process's peak memory; checks the saved bytes against a rotation of its
 // own.
 //
+// The journal of unsaved text runs as in the program, in a folder of its own, unless told not to.
+// With --recover: the time to restore a journal of the file opened, rotated and 10,000 keys
+// typed at its end, against the time to open the file, both in this run.
+//
 // Usage: editor_bench --generate <file> <megabytes> <lf|crlf|mixed|utf8|oneline>
-//        editor_bench <file>
+//        editor_bench [--no-journal] <file>
+//        editor_bench --recover <file>
 
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
 #include "Form_main.h"
+#include "RestoreUnsavedText.h"
 #include "RotationCiphers.h"
 #include "Unit2.h"
+#include "UnsavedTextJournal.h"
 #include "controls/Menus.h"
 #include "forms/Application.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -167,6 +177,14 @@ std::string Prose(std::size_t keys) {
     return prose;
 }
 
+void TypeKey(TextView& view, char key) {
+    if (key == '\n') {
+        QTest::keyClick(&view.Widget(), Qt::Key_Return);
+    } else {
+        QTest::keyClick(&view.Widget(), key);
+    }
+}
+
 // A long run of keys typed one by one at the end of the text: the worst single key shows a key
 // that waited for the document to grow, which copies the whole text. In milliseconds.
 std::string TypingRun(TextView& view, const char* name, const std::string& keys) {
@@ -174,13 +192,7 @@ std::string TypingRun(TextView& view, const char* name, const std::string& keys)
     QApplication::processEvents();
     std::vector<double> times;
     for (const char key : keys) {
-        times.push_back(Seconds([&] {
-            if (key == '\n') {
-                QTest::keyClick(&view.Widget(), Qt::Key_Return);
-            } else {
-                QTest::keyClick(&view.Widget(), key);
-            }
-        }));
+        times.push_back(Seconds([&] { TypeKey(view, key); }));
     }
     // Which key was worst tells what it paid for: the first one the view's layout of the end.
     const auto worst = std::max_element(times.begin(), times.end());
@@ -195,15 +207,62 @@ std::string TypingRun(TextView& view, const char* name, const std::string& keys)
     return line;
 }
 
-int Run(int argc, char** argv, const std::string& input) {
-    TApplication application(argc, argv);
+void Trigger(const char* item) {
+    Form1->FindComponent<TMenuItem>(item).Action()->trigger();
+}
+
+void StartWindows() {
     Application->Initialize();
     Application->CreateForm(Form1);
     Application->CreateForm(Form2);
     Form1->Show();
     QApplication::processEvents();
+}
+
+// The file opened, rotated and typed into, then the program gone without closing; restored
+// against opening the file afresh.
+int Recover(int argc, char** argv, const std::string& input) {
+    TApplication application(argc, argv);
+    StartWindows();
+    QTemporaryDir folder;
+    TextView& view = Form1->RichEdit1->View();
+    auto journal = std::make_unique<UnsavedTextJournal>(*Form1, folder.path().toStdString());
+    ConfirmNextFileDialog(input);
+    Trigger("ActionOpen1");
+    Trigger("ActionRot131");
+    view.MoveCaretTo(view.Length());
+    for (const char key : Prose(10000)) {
+        TypeKey(view, key);
+    }
+    const std::string typed(Form1->RichEdit1->Text());
+    QTest::qWait(1500);
+    journal.reset();
+
+    Form1->RichEdit1->SetTextBuf("", 0);
+    const double open = Seconds([&] {
+        ConfirmNextFileDialog(input);
+        Trigger("ActionOpen1");
+    });
+    Form1->RichEdit1->SetTextBuf("", 0);
+    AnswerNextModal<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+    const double restore =
+        Seconds([&] { RestoreUnsavedText(*Form1, folder.path().toStdString()); });
+    const bool same = Form1->RichEdit1->Text() == typed;
+    std::printf("open %.3f s\nrestore %.3f s (%.2f of the open)\nrestored bytes %s\n", open,
+                restore, restore / open, same ? "match" : "DIFFER");
+    return same ? 0 : 1;
+}
+
+int Run(int argc, char** argv, const std::string& input, bool journalOn) {
+    TApplication application(argc, argv);
+    StartWindows();
+    QTemporaryDir folder;
+    std::unique_ptr<UnsavedTextJournal> journal;
+    if (journalOn) {
+        journal = std::make_unique<UnsavedTextJournal>(*Form1, folder.path().toStdString());
+    }
     const auto trigger = [](const char* item) {
-        Form1->FindComponent<TMenuItem>(item).Action()->trigger();
+        Trigger(item);
     };
     const std::string output = input + ".rot13.txt";
     std::remove(output.c_str()); // left by a run that was stopped; Save would ask to replace it
@@ -252,6 +311,7 @@ int Run(int argc, char** argv, const std::string& input) {
     }
 
     std::printf("accessibility bridge %s\n", QAccessible::isActive() ? "on" : "off");
+    std::printf("journal %s\n", journalOn ? "on" : "off");
     std::printf("open %.3f s\nrot13 %.3f s\nsave %.3f s\nopen+rot13+save %.3f s\n", open, rot13,
                 save, open + rot13 + save);
     std::printf("open longest stall %.3f s (%.2f of the open)\n", openStall, openStall / open);
@@ -271,14 +331,20 @@ int main(int argc, char** argv) {
         Generate(argv[2], std::atol(argv[3]), argv[4]);
         return 0;
     }
-    if (argc != 2) {
+    const bool option = argc == 3 && argv[1][0] == '-';
+    if (argc != 2 && !option) {
         std::fprintf(stderr,
-                     "usage: %s --generate <file> <MB> <lf|crlf|mixed|utf8|oneline> | %s <file>\n",
+                     "usage: %s --generate <file> <MB> <lf|crlf|mixed|utf8|oneline> | %s "
+                     "[--no-journal | --recover] <file>\n",
                      argv[0], argv[0]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    return Run(argc, argv, argv[1]);
+    const std::string input = argv[argc - 1];
+    if (option && std::strcmp(argv[1], "--recover") == 0) {
+        return Recover(argc, argv, input);
+    }
+    return Run(argc, argv, input, !(option && std::strcmp(argv[1], "--no-journal") == 0));
 }

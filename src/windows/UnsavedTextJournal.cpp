@@ -94,10 +94,12 @@ void UnsavedTextJournal::KeepUp() {
     }
     form_.RichEdit1->View().TellPendingEdit();
     const JournalRecord state = State();
-    const std::string_view text = form_.RichEdit1->Text();
-    if (writer_->Size() > std::max<std::uint64_t>(text.size(), kLeastRestart)) {
+    // Asking for the text itself would gather it in one piece, which costs a move of the text
+    // after the caret; its length costs nothing.
+    if (writer_->Size() > std::max<std::uint64_t>(form_.RichEdit1->GetTextLen(), kLeastRestart)) {
         stateWritten_ = state;
-        writer_->StartAfresh({JournalRecord::Whole(Kind::Snapshot, text), state});
+        writer_->StartAfresh(
+            {JournalRecord::Whole(Kind::Snapshot, form_.RichEdit1->Text()), state});
     } else if (state != stateWritten_) {
         stateWritten_ = state;
         writer_->Append(state);

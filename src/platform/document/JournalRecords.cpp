@@ -110,49 +110,41 @@ bool KnownKind(unsigned char kind) {
 
 } // namespace
 
-JournalRecord JournalRecord::Whole(Kind kind, std::string_view text) {
+JournalRecord JournalRecord::Make(Kind kind, std::uint64_t position, std::uint64_t length,
+                                  std::string_view bytes) {
     JournalRecord record;
     record.kind = kind;
-    record.bytes = text;
+    record.position = position;
+    record.length = length;
+    record.bytes = bytes;
     return record;
 }
 
+JournalRecord JournalRecord::Whole(Kind kind, std::string_view text) {
+    return Make(kind, 0, 0, text);
+}
+
 JournalRecord JournalRecord::FromFile(const FileOrigin& file) {
-    JournalRecord record;
-    record.kind = Kind::File;
+    JournalRecord record = Make(Kind::File, 0, 0, {});
     record.file = file;
     return record;
 }
 
 JournalRecord JournalRecord::Insert(std::uint64_t position, std::string_view bytes) {
-    JournalRecord record;
-    record.kind = Kind::Insert;
-    record.position = position;
-    record.bytes = bytes;
-    return record;
+    return Make(Kind::Insert, position, 0, bytes);
 }
 
 JournalRecord JournalRecord::Delete(std::uint64_t position, std::uint64_t length) {
-    JournalRecord record;
-    record.kind = Kind::Delete;
-    record.position = position;
-    record.length = length;
-    return record;
+    return Make(Kind::Delete, position, length, {});
 }
 
 JournalRecord JournalRecord::Substitute(const std::array<unsigned char, 256>& table) {
-    JournalRecord record;
-    record.kind = Kind::Substitute;
-    record.bytes.assign(table.begin(), table.end());
-    return record;
+    return Make(Kind::Substitute, 0, 0,
+                std::string_view(reinterpret_cast<const char*>(table.data()), table.size()));
 }
 
 JournalRecord JournalRecord::State(std::uint64_t lines, std::string_view fileName) {
-    JournalRecord record;
-    record.kind = Kind::State;
-    record.length = lines;
-    record.bytes = fileName;
-    return record;
+    return Make(Kind::State, 0, lines, fileName);
 }
 
 // Kind, payload length, payload, then the checksum of all three.

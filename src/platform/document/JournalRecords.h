@@ -41,6 +41,10 @@ struct JournalRecord {
     static JournalRecord Delete(std::uint64_t position, std::uint64_t length);
     static JournalRecord Substitute(const std::array<unsigned char, 256>& table);
     static JournalRecord State(std::uint64_t lines, std::string_view fileName);
+
+private:
+    static JournalRecord Make(Kind kind, std::uint64_t position, std::uint64_t length,
+                              std::string_view bytes);
 };
 
 // What opens every journal.
