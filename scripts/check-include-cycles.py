@@ -2,13 +2,13 @@
 """Finds include cycles under src/: between units (a header and its source file count as one)
 and between folders. Prints each cycle and exits 1 if there is any.
 Usage: scripts/check-include-cycles.py [source-root]"""
-import re
 import sys
 from pathlib import Path
 
+from source_files import quoted_includes, sources
+
 root = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).parent.parent / "src").resolve()
 search_dirs = [root / "platform", root / "windows", root / "commands", root / "cipher"]
-include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
 def unit(path):
@@ -25,11 +25,9 @@ def resolve(name, including):
 
 def graph():
     edges = {}
-    for file in sorted(root.rglob("*")):
-        if file.suffix not in (".h", ".cpp"):
-            continue
+    for file in sources(root):
         targets = edges.setdefault(unit(file), set())
-        for name in include.findall(file.read_text()):
+        for name in quoted_includes(file.read_text()):
             target = resolve(name, file)
             if target is not None and unit(target) != unit(file):
                 targets.add(unit(target))

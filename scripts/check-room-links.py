@@ -7,9 +7,10 @@ import re
 import sys
 from pathlib import Path
 
+from source_files import quoted_includes, sources
+
 repo = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).parent.parent).resolve()
 row = re.compile(r"^\| `(src/[^`]+)` \|.*\| ([^|]*) \|\s*$")
-include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
 def rooms_from_readme():
@@ -47,10 +48,8 @@ def main():
     rooms = rooms_from_readme()
     climbing = []
     for folder in rooms:
-        for file in sorted((repo / folder).rglob("*")):
-            if file.suffix not in (".h", ".cpp"):
-                continue
-            for name in include.findall(file.read_text()):
+        for file in sources(repo / folder):
+            for name in quoted_includes(file.read_text()):
                 target = target_room(name, file, rooms)
                 if target is not None and target != folder and target not in rooms[folder]:
                     climbing.append(f"{file.relative_to(repo)}: {name} ({folder} may not use "

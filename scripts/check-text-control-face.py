@@ -7,13 +7,14 @@ import re
 import sys
 from pathlib import Path
 
+from source_files import quoted_includes, sources
+
 repo = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).parent.parent).resolve()
 room = "src/platform/scintilla"
 room_tests = "tests/platform/scintilla"
 face = "scintilla/TextView.h"
 searched = ("src", "tests", "bench", "tools")
 behind = re.compile(r"\b(Qsci\w*|SendScintilla\w*|SC[IN]?_[A-Z]\w*|Scintilla(Editor|Document\w*)\b)")
-include = re.compile(r'^\s*#\s*include\s+"(scintilla/[^"]+)"')
 
 
 def outside_the_room(file):
@@ -23,14 +24,12 @@ def outside_the_room(file):
 def main():
     found = []
     for folder in searched:
-        for file in sorted((repo / folder).rglob("*")):
-            if file.suffix not in (".h", ".cpp") or not outside_the_room(file):
-                continue
+        for file in filter(outside_the_room, sources(repo / folder)):
             for number, line in enumerate(file.read_text().splitlines(), start=1):
                 where = f"{file.relative_to(repo)}:{number}"
-                included = include.match(line)
-                if included and included.group(1) != face:
-                    found.append(f"{where}: includes {included.group(1)}; only {face} may be")
+                for name in quoted_includes(line):
+                    if name.startswith("scintilla/") and name != face:
+                        found.append(f"{where}: includes {name}; only {face} may be")
                 for name in behind.findall(line):
                     found.append(f"{where}: names {name[0]}, which only {room} may")
     for line in found:

@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-// The errors every component raises. The application object shows them to the user; EAbort
-// unwinds a command without a word.
+// The errors every component raises. The command that met one shows it in an error box (the
+// application object does so for start-up); EAbort unwinds a command without a word.
 class Exception : public std::exception {
 public:
     explicit Exception(std::string message);

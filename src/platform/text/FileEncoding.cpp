@@ -33,6 +33,11 @@ std::string_view ByteOrderMark(FileEncoding encoding) {
     return {};
 }
 
+ByteOrder Utf16Order(FileEncoding encoding) {
+    return encoding == FileEncoding::Utf16LittleEndian ? ByteOrder::LittleEndian
+                                                       : ByteOrder::BigEndian;
+}
+
 bool IsUtf16(FileEncoding encoding) {
     return encoding == FileEncoding::Utf16LittleEndian || encoding == FileEncoding::Utf16BigEndian;
 }

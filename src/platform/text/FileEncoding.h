@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Utf16.h"
+
 #include <string_view>
 
 // How a file carries its text. Only a byte order mark tells anything but bytes: a file without
@@ -11,3 +13,5 @@ FileEncoding EncodingMarkedBy(std::string_view start);
 // Empty for Bytes.
 std::string_view ByteOrderMark(FileEncoding encoding);
 bool IsUtf16(FileEncoding encoding);
+// The byte order of a UTF-16 encoding.
+ByteOrder Utf16Order(FileEncoding encoding);

@@ -81,8 +81,7 @@ public:
         : path_(path)
         , markLeft_(ByteOrderMark(encoding).size()) {
         if (IsUtf16(encoding)) {
-            utf16_.emplace(encoding == FileEncoding::Utf16LittleEndian ? ByteOrder::LittleEndian
-                                                                       : ByteOrder::BigEndian);
+            utf16_.emplace(Utf16Order(encoding));
         }
     }
 

@@ -47,8 +47,7 @@ public:
         }
         std::optional<Utf16Encoder> utf16;
         if (IsUtf16(encoding_)) {
-            utf16.emplace(encoding_ == FileEncoding::Utf16LittleEndian ? ByteOrder::LittleEndian
-                                                                       : ByteOrder::BigEndian);
+            utf16.emplace(Utf16Order(encoding_));
         }
         std::string encoded;
         return ForEachTextPiece(text_, [&](std::string_view piece) {

@@ -27,22 +27,13 @@ std::size_t IncompleteTail(std::string_view block) {
 // The length of the well-formed sequence starting at `at`, or 0 when it is not one.
 std::size_t SequenceLength(const unsigned char* at, std::size_t left) {
     const unsigned char lead = at[0];
-    std::size_t length = 0;
-    unsigned char secondLow = 0x80;
-    unsigned char secondHigh = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        secondLow = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
-        secondHigh = lead == 0xED ? 0x9F : 0xBF; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        secondLow = lead == 0xF0 ? 0x90 : 0x80;
-        secondHigh = lead == 0xF4 ? 0x8F : 0xBF; // nothing past U+10FFFF
-    } else {
+    const std::size_t length = Utf8SequenceLength(lead);
+    if (length == 1) {
         return 0;
     }
+    // No overlong forms after E0 and F0, no surrogates after ED, nothing past U+10FFFF after F4.
+    const unsigned char secondLow = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char secondHigh = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
     if (left < length || at[1] < secondLow || at[1] > secondHigh) {
         return 0;
     }
