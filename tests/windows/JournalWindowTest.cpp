@@ -4,6 +4,7 @@
 #include "ModalAnswer.h"
 #include "RestoreUnsavedText.h"
 #include "UnsavedTextJournal.h"
+#include "document/JournalRecords.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -164,6 +165,27 @@ TEST_F(JournalWindow, AGarbageJournalIsRefusedWithAMessage) {
     StartAgain(QMessageBox::Yes);
     EXPECT_TRUE(message_.contains("cannot be restored")) << message_.toStdString();
     EXPECT_EQ(Text(), "another start");
+}
+
+// Changes that outgrow the text are replaced by one snapshot of it, once; restoring gives the
+// same text.
+TEST_F(JournalWindow, ChangesThatOutgrowTheTextStartTheJournalAfresh) {
+    View().Replace(0, 0, std::string(std::size_t{2} << 20, 'a'));
+    View().Replace(0, std::size_t{3} << 19, "");
+    QTest::qWait(2500);
+    ASSERT_EQ(Journals().size(), 1);
+    const auto first = [this] {
+        const std::string bytes = ReadFileBytes(dir_.filePath(Journals()[0]).toStdString());
+        return DecodeJournal(bytes).records.at(0).kind;
+    };
+    EXPECT_EQ(first(), JournalRecord::Kind::Snapshot);
+    Type(QStringLiteral("z"));
+    QTest::qWait(1500);
+    EXPECT_EQ(first(), JournalRecord::Kind::Snapshot);
+    const std::string expected = Text();
+    Crash();
+    StartAgain(QMessageBox::Yes);
+    EXPECT_TRUE(Text() == expected) << "the restored text differs";
 }
 
 // A journal that cannot be made is said once in the status bar; editing goes on.

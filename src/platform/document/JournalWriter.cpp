@@ -81,16 +81,12 @@ void JournalWriter::Append(const JournalRecord& record) {
     wake_.notify_one();
 }
 
-void JournalWriter::StartAfresh(const std::vector<JournalRecord>& records) {
-    std::string fresh(kJournalHeader);
-    for (const JournalRecord& record : records) {
-        fresh += EncodeRecord(record);
-    }
-    size_ = fresh.size() - kJournalHeader.size();
+void JournalWriter::StartAfresh(std::vector<JournalRecord> records) {
+    size_ = 0;
     {
         const std::lock_guard lock(mutex_);
         pending_.clear();
-        afresh_ = std::move(fresh);
+        afresh_ = std::move(records);
     }
     wake_.notify_one();
 }
@@ -120,7 +116,7 @@ void JournalWriter::Write() {
             return;
         }
         std::string records = std::exchange(pending_, {});
-        std::optional<std::string> fresh = std::exchange(afresh_, std::nullopt);
+        std::optional<std::vector<JournalRecord>> fresh = std::exchange(afresh_, std::nullopt);
         lock.unlock();
         if (!failed_) {
             const bool written =
@@ -149,7 +145,11 @@ bool JournalWriter::WriteAll(int file, const std::string& bytes) {
 
 // The new file is whole and durable before it takes the old one's name, so a crash meanwhile
 // leaves one or the other.
-bool JournalWriter::Replace(const std::string& fresh) {
+bool JournalWriter::Replace(const std::vector<JournalRecord>& records) {
+    std::string fresh(kJournalHeader);
+    for (const JournalRecord& record : records) {
+        fresh += EncodeRecord(record);
+    }
     const std::string temporary = NewName(folder_, ".new");
     int file = -1;
     try {

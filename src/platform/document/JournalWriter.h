@@ -26,21 +26,23 @@ public:
     JournalWriter& operator=(const JournalWriter&) = delete;
 
     void Append(const JournalRecord& record);
-    // Replaces the journal by a new one that holds these records, written as a new file that
-    // takes the old one's place once it is durable. Records appended before are dropped.
-    void StartAfresh(const std::vector<JournalRecord>& records);
+    // Replaces the journal by a new one that holds these records, made on the writer's thread as
+    // a new file that takes the old one's place once it is durable. Records appended before are
+    // dropped.
+    void StartAfresh(std::vector<JournalRecord> records);
     // Removes the journal, dropping what waits.
     void Discard();
 
     bool Failed() const { return failed_; }
-    // Bytes appended since the journal was made or started afresh.
+    // Bytes appended since the journal was made or started afresh, the fresh start's own not
+    // counted.
     std::uint64_t Size() const { return size_; }
     const std::string& Path() const { return path_; }
 
 private:
     void Write();
     bool WriteAll(int file, const std::string& bytes);
-    bool Replace(const std::string& fresh);
+    bool Replace(const std::vector<JournalRecord>& records);
 
     std::string folder_;
     std::string path_;
@@ -48,7 +50,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::string pending_;
-    std::optional<std::string> afresh_;
+    std::optional<std::vector<JournalRecord>> afresh_;
     bool stopping_ = false;
     bool discarding_ = false;
     std::atomic<bool> failed_{false};
