@@ -8,6 +8,7 @@
 #include <QSessionManager>
 #include <QStatusBar>
 #include <algorithm>
+#include <utility>
 
 namespace {
 using Kind = JournalRecord::Kind;
@@ -35,8 +36,11 @@ UnsavedTextJournal::UnsavedTextJournal(TForm1& form, const std::string& folder)
     keepUp_.start(1000);
 }
 
+// A journal made for the same window since follows it now.
 UnsavedTextJournal::~UnsavedTextJournal() {
-    form_.RichEdit1->SetChangeFollower(nullptr);
+    if (form_.RichEdit1->ChangeFollower() == this) {
+        form_.RichEdit1->SetChangeFollower(nullptr);
+    }
 }
 
 void UnsavedTextJournal::DiscardUnlessSessionEnded() {
@@ -87,8 +91,10 @@ void UnsavedTextJournal::KeepUp() {
     if (!writer_) {
         return;
     }
+    // A journal that stopped short of the text would offer an old text after a crash.
     if (writer_->Failed()) {
-        SayNotKept("the journal " + writer_->Path() + " cannot be written");
+        SayNotKept(writer_->Path() + " cannot be written");
+        writer_->Discard();
         writer_.reset();
         return;
     }

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 #include "RestoreUnsavedText.h"
+#include "SmallFileSystem.h"
 #include "UnsavedTextJournal.h"
 #include "document/JournalRecords.h"
 
@@ -186,6 +187,25 @@ TEST_F(JournalWindow, ChangesThatOutgrowTheTextStartTheJournalAfresh) {
     Crash();
     StartAgain(QMessageBox::Yes);
     EXPECT_TRUE(Text() == expected) << "the restored text differs";
+}
+
+// A disk that fills up stops the journal, which goes rather than offer an old text later; the
+// status bar says so and editing goes on.
+TEST_F(JournalWindow, AFullDiskStopsTheJournalAndEditingGoesOn) {
+    SmallFileSystem disk(SmallFileSystem::Kind::Tmpfs, 256);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    }
+    journal_ = std::make_unique<UnsavedTextJournal>(Main(), disk.Path(""));
+    View().Replace(0, 0, std::string(std::size_t{512} << 10, 'a'));
+    QStatusBar& bar = *Main().Window().findChild<QStatusBar*>();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&bar] { return bar.currentMessage().startsWith("Unsaved text is not being kept"); },
+        5000));
+    EXPECT_TRUE(QDir(QString::fromStdString(disk.Path(""))).entryList(QDir::Files).isEmpty());
+    Type(QStringLiteral("b"));
+    EXPECT_EQ(Main().RichEdit1->GetTextLen(), (std::size_t{512} << 10) + 1);
+    journal_.reset();
 }
 
 // A journal that cannot be made is said once in the status bar; editing goes on.

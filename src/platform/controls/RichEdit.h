@@ -73,6 +73,7 @@ public:
 
     // Every change of the text from now on goes to `follower`, which outlives this control.
     void SetChangeFollower(TextChanges* follower) { follower_ = follower; }
+    TextChanges* ChangeFollower() const { return follower_; }
     // Every byte of the text goes through the table, as one undo step.
     void Substitute(const ByteTable& table);
     // Undo and redo start from the text as it is.

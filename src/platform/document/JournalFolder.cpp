@@ -22,12 +22,12 @@ std::string JournalFolder() {
     } else if (home != nullptr && home[0] != '\0') {
         base = std::string(home) + "/.local/state";
     } else {
-        throw Exception("Cannot keep unsaved text: there is no home folder.");
+        throw Exception("there is no home folder");
     }
     const std::string folder = base + "/quirlpad";
     if (!QDir().mkpath(QString::fromStdString(base)) ||
         (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)) {
-        throw Exception("Cannot keep unsaved text in " + folder + ": " + std::strerror(errno));
+        throw Exception(folder + ": " + std::strerror(errno));
     }
     ::chmod(folder.c_str(), 0700);
     return folder;

@@ -24,13 +24,13 @@ std::string NewName(const std::string& folder, const char* suffix) {
 int CreateLocked(const std::string& path) {
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (file < 0) {
-        throw Exception("Cannot keep unsaved text in " + path + ": " + std::strerror(errno));
+        throw Exception(path + ": " + std::strerror(errno));
     }
     if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(file);
         ::unlink(path.c_str());
-        throw Exception("Cannot keep unsaved text in " + path + ": " + std::strerror(error));
+        throw Exception(path + ": " + std::strerror(error));
     }
     return file;
 }
@@ -53,7 +53,7 @@ JournalWriter::JournalWriter(const std::string& folder)
         const std::string reason = std::strerror(errno);
         ::close(file_);
         ::unlink(path_.c_str());
-        throw Exception("Cannot keep unsaved text in " + path_ + ": " + reason);
+        throw Exception(path_ + ": " + reason);
     }
     SyncFolder(folder_);
     writer_ = std::thread([this] { Write(); });
