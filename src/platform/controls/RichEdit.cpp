@@ -114,6 +114,8 @@ void TRichEditLines::RememberSaved(const std::string& path,
 // A Cancel that comes after the file was written still reports the command cancelled, but the
 // file is the text's all the same.
 void TRichEditLines::SaveToFile(const std::string& path) {
+    // Typing not told yet is in the file; told after it, it would count twice.
+    editor_.View().TellPendingEdit();
     const std::string_view text = editor_.Text();
     const FileEncoding encoding = encoding_;
     const bool overLoadedFile = loadedFile_.has_value() && FileIdentity::Of(path) == loadedFile_;
