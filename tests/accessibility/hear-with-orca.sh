@@ -41,7 +41,8 @@ openbox >/dev/null 2>&1 &
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 speech-dispatcher --run-single --timeout 0 --config-dir "$lab/speechd" >/dev/null 2>&1 &
 orca -u "$lab/orca" >/dev/null 2>&1 &
-for _ in $(seq 300); do
+# Orca's first start on a fresh system reads much from a cold disk.
+for _ in $(seq 1200); do
     grep -q "Screen reader on" "$speech" && break
     sleep 0.1
 done
