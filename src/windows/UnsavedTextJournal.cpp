@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 using Kind = JournalRecord::Kind;
@@ -104,8 +105,11 @@ void UnsavedTextJournal::KeepUp() {
     // after the caret; its length costs nothing.
     if (writer_->Size() > std::max<std::uint64_t>(form_.RichEdit1->GetTextLen(), kLeastRestart)) {
         stateWritten_ = state;
-        writer_->StartAfresh(
-            {JournalRecord::Whole(Kind::Snapshot, form_.RichEdit1->Text()), state});
+        // Moved, not listed: a list's records would be copied, the whole text with them.
+        std::vector<JournalRecord> fresh;
+        fresh.push_back(JournalRecord::Whole(Kind::Snapshot, form_.RichEdit1->Text()));
+        fresh.push_back(state);
+        writer_->StartAfresh(std::move(fresh));
     } else if (state != stateWritten_) {
         stateWritten_ = state;
         writer_->Append(state);
