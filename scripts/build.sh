@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one flavour of the project; further arguments go to CMake.
-# Usage: build.sh release|asan|tsan [-DOPTION=VALUE...]
+# Usage: build.sh release|asan|tsan|windows [-DOPTION=VALUE...]
+#   windows: one static quirlpad.exe, cross-built with MinGW-w64 (scripts/windows-kit.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flavour=${1:-release}
@@ -9,6 +10,12 @@ case "$flavour" in
     release) options=(-DCMAKE_BUILD_TYPE=Release) ;;
     asan) options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRLPAD_SANITIZE=ON) ;;
     tsan) options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRLPAD_SANITIZE_THREADS=ON) ;;
+    windows)
+        scripts/install-deps.sh build windows
+        scripts/windows-kit.sh
+        options=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=/opt/qp-win/mingw-w64-x86_64.cmake
+            -DCMAKE_PREFIX_PATH=/opt/qp-win/qt)
+        ;;
     *) echo "unknown flavour: $flavour" >&2; exit 2 ;;
 esac
 cmake -S . -B "build/$flavour" "${options[@]}" "$@" >/dev/null

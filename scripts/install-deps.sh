@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quirlpad needs, only the missing ones; this is the one list.
 # Usage: install-deps.sh [group...]
-#   groups: build run tests screen-reader bench debian-root screenshots
+#   groups: build run tests screen-reader bench debian-root screenshots windows
 # Without a group: build, run and tests. Works on minimal Debian 12 and 13 systems.
 set -euo pipefail
 
@@ -23,6 +23,11 @@ groups[screen-reader]="orca speech-dispatcher dbus-x11 openbox xvfb xdotool at-s
 groups[bench]="libbenchmark-dev vim time"
 # The README's screenshots, the dark one as a GTK desktop's dark theme gives it to Qt.
 groups[screenshots]="xvfb xdotool imagemagick qt6-gtk-platformtheme"
+# The Windows build: the MinGW-w64 cross compiler (POSIX threads), the host's Qt tools for the
+# kit's moc, rcc and uic, zlib and GoogleTest for Windows, Wine to run what it makes (with fonts
+# and a virtual X server), the kit's unpacker and the installer and zip makers.
+groups[windows]="g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools libz-mingw-w64-dev
+    googletest wine wine64 fonts-wine fonts-liberation xvfb xauth xdotool imagemagick zstd nsis zip"
 # A fresh root of another Debian release to run the suite in.
 groups[debian-root]="debootstrap git"
 

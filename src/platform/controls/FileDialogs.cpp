@@ -1,5 +1,7 @@
 #include "FileDialogs.h"
 
+#include "text/PathName.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -79,7 +81,7 @@ bool TFileDialog::Execute() {
         dialog.setDefaultSuffix(defaultSuffix_);
     }
     if (!fileName_.empty()) {
-        const QString name = QFile::decodeName(fileName_.c_str());
+        const QString name = PathName(fileName_);
         dialog.setDirectory(QFileInfo(name).absolutePath());
         dialog.selectFile(QFileInfo(name).fileName());
     }
@@ -87,16 +89,14 @@ bool TFileDialog::Execute() {
         return false;
     }
     const QString chosen = dialog.selectedFiles().constFirst();
-    fileName_ = QFile::encodeName(mode_ == QFileDialog::AcceptOpen ? OpenedName(chosen) : chosen)
-                    .toStdString();
+    fileName_ = PathBytes(mode_ == QFileDialog::AcceptOpen ? OpenedName(chosen) : chosen);
     chosenFilter_ = dialog.selectedNameFilter();
     return true;
 }
 
 bool TSaveDialog::MayAccept(const QString& chosen) {
     const QFileInfo info(chosen);
-    if (!info.isFile() ||
-        (replaceWithoutAsking_ && replaceWithoutAsking_(QFile::encodeName(chosen).toStdString()))) {
+    if (!info.isFile() || (replaceWithoutAsking_ && replaceWithoutAsking_(PathBytes(chosen)))) {
         return true;
     }
     return QMessageBox::question(

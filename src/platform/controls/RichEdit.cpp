@@ -6,6 +6,7 @@
 #include "errors/Exceptions.h"
 #include "runtime/Guarded.h"
 #include "runtime/LongWork.h"
+#include "text/PathName.h"
 #include "text/PlainTextFile.h"
 #include "text/PlainTextSave.h"
 #include "text/TextPieces.h"
@@ -36,7 +37,7 @@ void ForEachPiece(std::string_view text, WorkProgress& progress,
 }
 
 QString FileLabel(const char* doing, const std::string& path) {
-    return QStringLiteral("%1 %2\u2026").arg(QLatin1String(doing), QFile::decodeName(path.c_str()));
+    return QStringLiteral("%1 %2\u2026").arg(QLatin1String(doing), PathName(path));
 }
 
 // UTF-16 holds only characters; bytes that are not UTF-8 are none.

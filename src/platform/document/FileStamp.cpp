@@ -1,14 +1,11 @@
 #include "FileStamp.h"
 
-#include <sys/stat.h>
+#include "text/FileFacts.h"
 
 std::optional<FileStamp> FileStamp::Of(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
+    const std::optional<FileFacts> facts = FileFacts::Of(path);
+    if (!facts) {
         return std::nullopt;
     }
-    return FileStamp{
-        static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-        static_cast<std::uint64_t>(status.st_size),
-        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+    return FileStamp{facts->volume, facts->number, facts->size, facts->modifiedNs};
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "LockedFile.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 // Where the journals of unsaved text live: $XDG_STATE_HOME/quirlpad, or
-// ~/.local/state/quirlpad, made private to its user. Raises Exception when it cannot be made.
+// ~/.local/state/quirlpad, made private to its user; on Windows %LOCALAPPDATA%\Quirlpad. Raises
+// Exception when it cannot be made.
 std::string JournalFolder();
 
 // A journal that no running program holds any more, held by this one while it is looked at, so
@@ -15,11 +18,7 @@ class AbandonedJournal {
 public:
     // Those in the folder, newest first.
     static std::vector<AbandonedJournal> In(const std::string& folder);
-    AbandonedJournal(AbandonedJournal&& other) noexcept;
-    AbandonedJournal& operator=(AbandonedJournal&&) = delete;
-    ~AbandonedJournal();
-
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return file_.Path(); }
     // When it was last written, in nanoseconds since the epoch.
     std::int64_t ModifiedNs() const { return modifiedNs_; }
     // Raises Exception when it cannot be read.
@@ -27,9 +26,8 @@ public:
     void Remove();
 
 private:
-    AbandonedJournal(std::string path, int file, std::int64_t modifiedNs);
+    explicit AbandonedJournal(LockedFile file);
 
-    std::string path_;
-    int file_;
+    LockedFile file_;
     std::int64_t modifiedNs_;
 };

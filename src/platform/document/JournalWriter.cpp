@@ -2,12 +2,7 @@
 
 #include "errors/Exceptions.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <random>
-#include <sys/file.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -16,31 +11,8 @@ constexpr auto kGrouping = std::chrono::seconds(1);
 
 std::string NewName(const std::string& folder, const char* suffix) {
     std::random_device random;
-    return folder + "/journal-" + std::to_string(::getpid()) + "-" + std::to_string(random()) +
+    return folder + "/journal-" + std::to_string(ProcessNumber()) + "-" + std::to_string(random()) +
            suffix;
-}
-
-// Private to its user, and held for this program as long as it is open.
-int CreateLocked(const std::string& path) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (file < 0) {
-        throw Exception(path + ": " + std::strerror(errno));
-    }
-    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        ::close(file);
-        ::unlink(path.c_str());
-        throw Exception(path + ": " + std::strerror(error));
-    }
-    return file;
-}
-
-void SyncFolder(const std::string& folder) {
-    const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory >= 0) {
-        ::fsync(directory);
-        ::close(directory);
-    }
 }
 
 } // namespace
@@ -48,14 +20,11 @@ void SyncFolder(const std::string& folder) {
 JournalWriter::JournalWriter(const std::string& folder)
     : folder_(folder)
     , path_(NewName(folder, ".journal"))
-    , file_(CreateLocked(path_)) {
-    if (!WriteAll(file_, std::string(kJournalHeader)) || ::fdatasync(file_) != 0) {
-        const std::string reason = std::strerror(errno);
-        ::close(file_);
-        ::unlink(path_.c_str());
-        throw Exception(path_ + ": " + reason);
+    , file_(LockedFile::Create(path_)) {
+    if (!file_.Append(kJournalHeader) || !file_.Sync()) {
+        file_.Remove();
+        throw Exception(path_ + ": cannot be written");
     }
-    SyncFolder(folder_);
     writer_ = std::thread([this] { Write(); });
 }
 
@@ -67,7 +36,6 @@ JournalWriter::~JournalWriter() {
         }
         wake_.notify_one();
         writer_.join();
-        ::close(file_);
     }
 }
 
@@ -100,8 +68,7 @@ void JournalWriter::Discard() {
     }
     wake_.notify_one();
     writer_.join();
-    ::unlink(path_.c_str());
-    ::close(file_);
+    file_.Remove();
 }
 
 // Waits for records, then until a second has passed since the last flush, so that records
@@ -120,27 +87,12 @@ void JournalWriter::Write() {
         lock.unlock();
         if (!failed_) {
             const bool written =
-                (!fresh || Replace(*fresh)) && WriteAll(file_, records) && ::fdatasync(file_) == 0;
+                (!fresh || Replace(*fresh)) && file_.Append(records) && file_.Sync();
             failed_ = !written;
         }
         lastFlush = std::chrono::steady_clock::now();
         lock.lock();
     }
-}
-
-bool JournalWriter::WriteAll(int file, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(file, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // The new file is whole and durable before it takes the old one's name, so a crash meanwhile
@@ -150,21 +102,15 @@ bool JournalWriter::Replace(const std::vector<JournalRecord>& records) {
     for (const JournalRecord& record : records) {
         fresh += EncodeRecord(record);
     }
-    const std::string temporary = NewName(folder_, ".new");
-    int file = -1;
     try {
-        file = CreateLocked(temporary);
+        LockedFile file = LockedFile::Create(NewName(folder_, ".new"));
+        if (!file.Append(fresh) || !file.Sync() || !file.TakePlaceOf(file_)) {
+            file.Remove();
+            return false;
+        }
+        file_ = std::move(file);
+        return true;
     } catch (const Exception&) {
         return false;
     }
-    if (!WriteAll(file, fresh) || ::fdatasync(file) != 0 ||
-        ::rename(temporary.c_str(), path_.c_str()) != 0) {
-        ::close(file);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    SyncFolder(folder_);
-    ::close(file_);
-    file_ = file;
-    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JournalRecords.h"
+#include "LockedFile.h"
 
 #include <atomic>
 #include <chrono>
@@ -41,12 +42,11 @@ public:
 
 private:
     void Write();
-    bool WriteAll(int file, const std::string& bytes);
     bool Replace(const std::vector<JournalRecord>& records);
 
     std::string folder_;
     std::string path_;
-    int file_ = -1;
+    LockedFile file_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::string pending_;

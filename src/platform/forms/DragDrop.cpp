@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "runtime/Guarded.h"
+#include "text/PathName.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -9,12 +10,6 @@
 #include <cstring>
 
 namespace {
-
-// The local path's exact bytes, as the URL's percent-encoding carries them: a round trip through
-// text would lose the bytes of a file name that is not UTF-8.
-std::string LocalPathBytes(const QUrl& url) {
-    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
-}
 
 // Catches drops carrying links anywhere on the window, the editor included, before the editor
 // would insert them as text; dragged text still goes to the editor.
@@ -50,7 +45,7 @@ private:
         TDropFiles files;
         for (const QUrl& url : urls) {
             if (url.isLocalFile()) {
-                files.paths.push_back(LocalPathBytes(url));
+                files.paths.push_back(PathBytes(url));
             }
         }
         Guarded([this, files]() mutable {

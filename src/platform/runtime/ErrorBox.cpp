@@ -6,6 +6,18 @@
 #include <QMessageBox>
 #include <new>
 
+namespace {
+// Messages carry file names and the system's words in the encoding file names have: UTF-8 on
+// Windows, the locale's elsewhere.
+QString MessageText(const std::string& message) {
+#if defined(Q_OS_WIN)
+    return QString::fromStdString(message);
+#else
+    return QString::fromLocal8Bit(message);
+#endif
+}
+} // namespace
+
 std::optional<QString> ErrorBoxText(std::exception_ptr error) {
     QString message;
     try {
@@ -13,11 +25,11 @@ std::optional<QString> ErrorBoxText(std::exception_ptr error) {
     } catch (const EAbort&) {
         return {};
     } catch (const Exception& e) {
-        message = QString::fromLocal8Bit(e.Message());
+        message = MessageText(e.Message());
     } catch (const std::bad_alloc&) {
         message = QStringLiteral("Out of memory");
     } catch (const std::exception& e) {
-        message = QStringLiteral("Unexpected error: ") + QString::fromLocal8Bit(e.what());
+        message = QStringLiteral("Unexpected error: ") + MessageText(e.what());
     } catch (...) {
         message = QStringLiteral("Unexpected error");
     }

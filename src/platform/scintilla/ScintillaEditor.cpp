@@ -186,7 +186,7 @@ void ScintillaEditor::ReplaceFromOutside(long start, long end, const QString& te
     }
     const QByteArray bytes = isUtf8() ? text.toUtf8() : text.toLatin1();
     SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), end);
-    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()), bytes.constData());
+    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.constData());
 }
 
 void ScintillaEditor::RunUserCommand(const std::function<void()>& command) {

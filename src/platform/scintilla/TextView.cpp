@@ -97,7 +97,7 @@ std::size_t TextView::Caret() const {
 }
 
 void TextView::MoveCaretTo(std::size_t position) {
-    editor_->SendScintilla(Base::SCI_GOTOPOS, position);
+    editor_->SendScintilla(Base::SCI_GOTOPOS, static_cast<unsigned long>(position));
 }
 
 TextRange TextView::Selection() const {
@@ -113,11 +113,13 @@ std::size_t TextView::LineCount() const {
 }
 
 std::size_t TextView::LineStart(std::size_t line) const {
-    return Position(editor_->SendScintilla(Base::SCI_POSITIONFROMLINE, line));
+    return Position(
+        editor_->SendScintilla(Base::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
 }
 
 std::size_t TextView::LineOf(std::size_t position) const {
-    return Position(editor_->SendScintilla(Base::SCI_LINEFROMPOSITION, position));
+    return Position(
+        editor_->SendScintilla(Base::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
 }
 
 std::size_t TextView::FirstVisibleLine() const {
@@ -125,7 +127,7 @@ std::size_t TextView::FirstVisibleLine() const {
 }
 
 void TextView::ScrollToLine(std::size_t line) {
-    editor_->SendScintilla(Base::SCI_SETFIRSTVISIBLELINE, line);
+    editor_->SendScintilla(Base::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(line));
 }
 
 TextView::BytesInPlace::BytesInPlace(TextView& view)

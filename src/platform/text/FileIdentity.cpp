@@ -1,26 +1,14 @@
 #include "FileIdentity.h"
 
-#include <QFile>
-#include <QFileInfo>
-#if defined(Q_OS_UNIX)
-#include <sys/stat.h>
-#endif
+#include "FileFacts.h"
 
 std::optional<FileIdentity> FileIdentity::Of(const std::string& path) {
+    const std::optional<FileFacts> facts = FileFacts::Of(path);
+    if (!facts) {
+        return std::nullopt;
+    }
     FileIdentity identity;
-#if defined(Q_OS_UNIX)
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        return std::nullopt;
-    }
-    identity.device_ = status.st_dev;
-    identity.inode_ = status.st_ino;
-#else
-    const QString canonical = QFileInfo(QFile::decodeName(path.c_str())).canonicalFilePath();
-    if (canonical.isEmpty()) {
-        return std::nullopt;
-    }
-    identity.canonical_ = canonical.toStdString();
-#endif
+    identity.volume_ = facts->volume;
+    identity.number_ = facts->number;
     return identity;
 }

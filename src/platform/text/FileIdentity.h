@@ -12,7 +12,6 @@ public:
     bool operator==(const FileIdentity&) const = default;
 
 private:
-    unsigned long long device_ = 0;
-    unsigned long long inode_ = 0;
-    std::string canonical_; // where the system has no inode numbers
+    unsigned long long volume_ = 0;
+    unsigned long long number_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "PlainTextFile.h"
 
 #include "LineBreakNormalizer.h"
+#include "PathName.h"
 #include "SystemError.h"
 #include "Utf16.h"
 #include "Utf8.h"
@@ -60,7 +61,7 @@ std::size_t PhysicalMemory() {
 }
 #else
 void OpenRegularFile(QFile& file, const std::string& path) {
-    file.setFileName(QFile::decodeName(path.c_str()));
+    file.setFileName(PathName(path));
     if (!QFileInfo(file).isFile()) {
         throw EFOpenError(path, "not a regular file");
     }

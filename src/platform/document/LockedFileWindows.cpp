@@ -1,0 +1,133 @@
+#include "LockedFile.h"
+#include "errors/Exceptions.h"
+#include "text/WindowsFiles.h"
+
+#include <algorithm>
+
+namespace {
+HANDLE Handle(std::intptr_t file) {
+    return reinterpret_cast<HANDLE>(file);
+}
+
+// The whole file, however long it grows, locked against every other handle; reads by others
+// are refused too, which is what tells them the file is held.
+bool LockWhole(HANDLE file) {
+    OVERLAPPED from{};
+    return ::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                        MAXDWORD, &from) != 0;
+}
+
+// Others may open it, to learn that it is held; renaming it needs delete sharing.
+HANDLE OpenShared(const std::string& path, DWORD creation) {
+    return ::CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, creation,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+} // namespace
+
+LockedFile LockedFile::Create(const std::string& path) {
+    const HANDLE file = OpenShared(path, CREATE_NEW);
+    if (file == INVALID_HANDLE_VALUE) {
+        throw Exception(path + ": " + LastSystemMessage());
+    }
+    if (!LockWhole(file)) {
+        const std::string reason = LastSystemMessage();
+        ::CloseHandle(file);
+        ::DeleteFileW(WidePath(path).c_str());
+        throw Exception(path + ": " + reason);
+    }
+    return LockedFile(path, reinterpret_cast<Native>(file));
+}
+
+std::optional<LockedFile> LockedFile::Take(const std::string& path) {
+    const HANDLE file = OpenShared(path, OPEN_EXISTING);
+    if (file == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    if (!LockWhole(file)) {
+        ::CloseHandle(file);
+        return std::nullopt;
+    }
+    return LockedFile(path, reinterpret_cast<Native>(file));
+}
+
+bool LockedFile::Append(std::string_view bytes) {
+    LARGE_INTEGER end{};
+    if (!::SetFilePointerEx(Handle(file_), end, nullptr, FILE_END)) {
+        return false;
+    }
+    while (!bytes.empty()) {
+        const auto piece = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
+        DWORD written = 0;
+        if (!::WriteFile(Handle(file_), bytes.data(), piece, &written, nullptr) || written == 0) {
+            return false;
+        }
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+bool LockedFile::Sync() {
+    return ::FlushFileBuffers(Handle(file_)) != 0;
+}
+
+std::string LockedFile::ReadAll() const {
+    std::string bytes;
+    char block[1 << 16];
+    OVERLAPPED at{};
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(Handle(file_), block, sizeof block, &got, &at)) {
+            if (::GetLastError() == ERROR_HANDLE_EOF) {
+                return bytes;
+            }
+            throw Exception("Cannot read " + path_ + ": " + LastSystemMessage());
+        }
+        if (got == 0) {
+            return bytes;
+        }
+        bytes.append(block, got);
+        const std::uint64_t next =
+            ((std::uint64_t{at.OffsetHigh} << 32) | at.Offset) + std::uint64_t{got};
+        at.Offset = static_cast<DWORD>(next);
+        at.OffsetHigh = static_cast<DWORD>(next >> 32);
+    }
+}
+
+std::int64_t LockedFile::ModifiedNs() const {
+    FILETIME written{};
+    if (!::GetFileTime(Handle(file_), nullptr, nullptr, &written)) {
+        return 0;
+    }
+    const std::int64_t ticks =
+        (std::int64_t{written.dwHighDateTime} << 32) | std::int64_t{written.dwLowDateTime};
+    return (ticks - 116'444'736'000'000'000) * 100; // from 1601, in 100 ns
+}
+
+// A file still open cannot be replaced here, so the other is closed first: for that moment its
+// name is free, and a program starting then could take the old journal for an abandoned one.
+bool LockedFile::TakePlaceOf(LockedFile& other) {
+    other.Close();
+    if (!::MoveFileExW(WidePath(path_).c_str(), WidePath(other.path_).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return false;
+    }
+    path_ = other.path_;
+    return true;
+}
+
+void LockedFile::Remove() {
+    Close();
+    ::DeleteFileW(WidePath(path_).c_str());
+}
+
+void LockedFile::Close() {
+    if (file_ != kClosedFile) {
+        ::CloseHandle(Handle(file_));
+        file_ = kClosedFile;
+    }
+}
+
+std::int64_t ProcessNumber() {
+    return ::GetCurrentProcessId();
+}

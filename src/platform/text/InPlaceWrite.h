@@ -1,0 +1,28 @@
+#pragma once
+
+#include "FileContent.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// An open file as writing it in place needs it, on either system.
+class RawFile {
+public:
+    virtual ~RawFile() = default;
+    virtual bool Rewind() = 0;
+    // The bytes read, 0 at the end, negative when reading fails.
+    virtual long long Read(char* block, std::size_t size) = 0;
+    // All of them, or false.
+    virtual bool Write(std::string_view bytes) = 0;
+    // Cuts the file off at the current position.
+    virtual bool EndHere() = 0;
+    virtual bool Sync() = 0;
+    // The system's words for the call that just failed.
+    virtual std::string LastError() const = 0;
+};
+
+// Makes the file hold the content, after a copy of its old content is kept in the cache folder:
+// a write that fails part-way, is cancelled or runs out of memory puts the old content back.
+// Raises EWriteError, which says where the old content is kept when even putting it back fails.
+void WriteInPlace(const std::string& path, RawFile& file, const FileContent& content);

@@ -1,0 +1,32 @@
+#include "WindowsFiles.h"
+
+#include <QDir>
+#include <QString>
+
+std::wstring WidePath(const std::string& path) {
+    QString absolute = QDir::toNativeSeparators(
+        QDir::cleanPath(QDir::current().absoluteFilePath(QString::fromUtf8(path.c_str()))));
+    if (absolute.startsWith(QLatin1String("\\\\"))) {
+        absolute = QLatin1String("\\\\?\\UNC\\") + absolute.mid(2);
+    } else {
+        absolute.prepend(QLatin1String("\\\\?\\"));
+    }
+    return absolute.toStdWString();
+}
+
+std::string SystemMessage(DWORD error) {
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    QString message = length > 0 ? QString::fromWCharArray(text, static_cast<qsizetype>(length))
+                                 : QStringLiteral("error %1").arg(error);
+    ::LocalFree(text);
+    return message.trimmed().toStdString();
+}
+
+FileHandle OpenToAsk(const std::wstring& path) {
+    return FileHandle(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
