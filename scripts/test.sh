@@ -4,6 +4,7 @@
 # tests whose work runs on another thread. Every flavour runs even when an earlier one fails; the
 # failed ones are named at the end.
 # Usage: test.sh [--system-tests] [flavour...]
+#   flavours: release asan tsan (the default), and windows: the Windows build's tests under Wine
 #   --system-tests  also build and install the Debian package on this machine (needs root), and
 #                   hear the editor with the real Orca
 set -euo pipefail
@@ -19,9 +20,27 @@ flavours=("$@")
 [[ ${#flavours[@]} -gt 0 ]] || flavours=(release asan tsan)
 
 scripts/install-deps.sh "${groups[@]}"
+# The Windows build's tests run under Wine, in a Windows of their own beside the build, kept up
+# between the test programs.
+windows_suite() {
+    export WINEPREFIX=$PWD/build/windows/wine
+    [[ -f $WINEPREFIX/system.reg ]] || bash toolchains/windows/make-qp-win-mingw.sh wine >/dev/null
+    scripts/build.sh windows -DBUILD_TESTING=ON || return 1
+    WINEDEBUG=-all wineserver -p >/dev/null 2>&1
+    local status=0
+    ctest --test-dir build/windows --output-on-failure --timeout 300 --parallel "$(nproc)" || status=1
+    wineserver -k || true
+    return $status
+}
+
 failed=()
 for flavour in "${flavours[@]}"; do
     echo "== $flavour"
+    if [[ $flavour == windows ]]; then
+        scripts/install-deps.sh build windows
+        windows_suite || failed+=("$flavour")
+        continue
+    fi
     selection=()
     if [[ $flavour == tsan ]]; then
         selection=(--tests-regex '^(InPlaceCipher|LongWorkWindow|ScintillaAssumptions)\.')

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 // A small real file system, mounted for one test, where a disk that fills up or an inode number
 // given to the next new file is met as users meet it. Mounting needs root, and ext4 a loop
@@ -13,7 +15,8 @@ class SmallFileSystem {
 public:
     enum class Kind { Tmpfs, Ext4 };
 
-    SmallFileSystem(Kind kind, std::size_t kibibytes) {
+    SmallFileSystem([[maybe_unused]] Kind kind, [[maybe_unused]] std::size_t kibibytes) {
+#if !defined(_WIN32)
         char folder[] = "/tmp/quirlpad-small-fs-XXXXXX";
         if (::geteuid() != 0 || ::mkdtemp(folder) == nullptr) {
             return;
@@ -26,6 +29,7 @@ public:
                        : Run("truncate -s " + size + " " + Image()) &&
                              Run("mkfs.ext4 -q " + Image()) &&
                              Run("mount -o loop " + Image() + " " + MountPoint());
+#endif
     }
     ~SmallFileSystem() {
         if (mounted_) {
@@ -38,15 +42,31 @@ public:
     SmallFileSystem(const SmallFileSystem&) = delete;
     SmallFileSystem& operator=(const SmallFileSystem&) = delete;
 
-    bool Mounted() const { return mounted_; }
-    std::string Path(const std::string& name) const { return MountPoint() + "/" + name; }
+    bool Mounted() const {
+        return mounted_;
+    }
+    // What a test that needs it says when it skips.
+    static const char* WhyNotMounted() {
+#if defined(_WIN32)
+        return "Windows mounts no small file systems for a test";
+#else
+        return "no small file system can be mounted here (it takes root, and ext4 a loop device)";
+#endif
+    }
+    std::string Path(const std::string& name) const {
+        return MountPoint() + "/" + name;
+    }
 
 private:
     static bool Run(const std::string& command) {
         return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
     }
-    std::string MountPoint() const { return folder_ + "/mnt"; }
-    std::string Image() const { return folder_ + "/image"; }
+    std::string MountPoint() const {
+        return folder_ + "/mnt";
+    }
+    std::string Image() const {
+        return folder_ + "/image";
+    }
 
     std::string folder_;
     bool mounted_ = false;

@@ -8,6 +8,9 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#if defined(_WIN32)
+#include "text/SystemMessage.h"
+#endif
 
 namespace {
 
@@ -97,8 +100,12 @@ TEST_F(FileCommands, MissingFileShowsTheErrorBoxAndChangesNothing) {
     });
     MenuItem("ActionOpen1").trigger();
     EXPECT_EQ(caption, Application->Title());
-    EXPECT_EQ(message.toStdString(),
-              "Cannot open file " + missing + ": No such file or directory.");
+#if defined(_WIN32)
+    const std::string reason = SystemMessage(2); // ERROR_FILE_NOT_FOUND, in the system's words
+#else
+    const std::string reason = "No such file or directory.";
+#endif
+    EXPECT_EQ(message.toStdString(), "Cannot open file " + missing + ": " + reason);
     EXPECT_EQ(Text(), "kept");
     EXPECT_TRUE(Main().CurrentFileName.empty());
 
@@ -109,6 +116,9 @@ TEST_F(FileCommands, MissingFileShowsTheErrorBoxAndChangesNothing) {
 // Anything but a regular file is refused at once, the text kept; a FIFO without a writer would
 // otherwise hold the program until one came.
 TEST_F(FileCommands, OpeningASpecialFileIsRefusedAtOnce) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no FIFOs or /dev";
+#else
     const std::string fifo = PathOf("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& path : {fifo, std::string("/dev/null"), std::string("/dev/zero")}) {
@@ -123,6 +133,7 @@ TEST_F(FileCommands, OpeningASpecialFileIsRefusedAtOnce) {
         EXPECT_EQ(message.toStdString(), "Cannot open file " + path + ": not a regular file.");
         EXPECT_EQ(Text(), "kept");
     }
+#endif
 }
 
 } // namespace

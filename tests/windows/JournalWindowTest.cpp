@@ -194,7 +194,7 @@ TEST_F(JournalWindow, ChangesThatOutgrowTheTextStartTheJournalAfresh) {
 TEST_F(JournalWindow, AFullDiskStopsTheJournalAndEditingGoesOn) {
     SmallFileSystem disk(SmallFileSystem::Kind::Tmpfs, 256);
     if (!disk.Mounted()) {
-        GTEST_SKIP() << "mounting a small tmpfs needs root";
+        GTEST_SKIP() << SmallFileSystem::WhyNotMounted();
     }
     journal_ = std::make_unique<UnsavedTextJournal>(Main(), disk.Path(""));
     View().Replace(0, 0, std::string(std::size_t{512} << 10, 'a'));

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -401,14 +402,25 @@ TEST_F(Drops, AFileDroppedOnTheToolbarLoadsToo) {
     EXPECT_EQ(Text(), "dropped");
 }
 
-// File names are bytes; the drop keeps those of a name that is not UTF-8, however long.
+// The drop keeps a file name as it is, however long: on Linux the bytes of one that is not UTF-8,
+// on Windows one that no 8-bit code page holds.
 TEST_F(Drops, TheDroppedPathKeepsItsExactBytes) {
-    for (const std::string& name : {std::string("x\xffy\nz.txt"), std::string(200, 'n') + ".txt"}) {
+#if defined(_WIN32)
+    const std::string odd =
+        "\xe6\x97\xa5\xe6\x9c\xac-\xc3\xbc-\xe2\x82\xac.txt"; // no ANSI page has all
+#else
+    const std::string odd = "x\xffy\nz.txt"; // no UTF-8
+#endif
+    for (const std::string& name : {odd, std::string(200, 'n') + ".txt"}) {
         const std::string path = dir_.path().toStdString() + "/" + name;
         WriteFileBytes(path, name.substr(0, 3));
         QMimeData data;
+#if defined(_WIN32)
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+#else
         data.setUrls({QUrl::fromEncoded("file://" +
                                         QByteArray::fromStdString(path).toPercentEncoding("/"))});
+#endif
         Drop(Viewport(), data);
         EXPECT_EQ(Text(), name.substr(0, 3));
     }
@@ -431,13 +443,23 @@ std::string SaveAnswering(const std::string& path, QMessageBox::StandardButton a
     return question.toStdString();
 }
 
+// Another name for the file: a symbolic link, or on Windows, where making one takes a
+// privilege, a hard link.
+void SecondName(const std::string& file, const std::string& name) {
+#if defined(_WIN32)
+    std::filesystem::create_hard_link(file, name);
+#else
+    std::filesystem::create_symlink(file, name);
+#endif
+}
+
 // Saving back to the file the text was loaded from, by whatever name, asks nothing; another
 // existing file, such as the one opened before a drop, is replaced only on Yes.
 TEST_F(Drops, SaveAsksBeforeReplacingAFileTheTextDidNotComeFrom) {
     const std::string a = Write("A.txt", "A");
     const std::string b = Write("B.txt", "B");
     const std::string link = dir_.filePath("link.txt").toStdString();
-    ASSERT_EQ(::symlink(a.c_str(), link.c_str()), 0);
+    SecondName(a, link);
     ConfirmNextFileDialog(link);
     MenuItem("ActionOpen1").trigger();
     QTest::keyClicks(&EditorWidget(), "+");
@@ -472,7 +494,7 @@ TEST_F(Drops, TheTextsOwnFilesAreReplacedWithoutAQuestionAfterEverySave) {
         std::remove(b.c_str());
         const std::string other = dir_.filePath("other-name.txt").toStdString();
         if (secondName) {
-            ASSERT_EQ(::link(a.c_str(), other.c_str()), 0);
+            std::filesystem::create_hard_link(a, other);
         }
         ConfirmNextFileDialog(a);
         MenuItem("ActionOpen1").trigger();
@@ -491,7 +513,7 @@ TEST_F(Drops, TheTextsOwnFilesAreReplacedWithoutAQuestionAfterEverySave) {
 TEST_F(Drops, ANewFileGivenTheOldInodeNumberIsReplacedOnlyOnYes) {
     const SmallFileSystem disk(SmallFileSystem::Kind::Ext4, 4096);
     if (!disk.Mounted()) {
-        GTEST_SKIP() << "no small ext4 can be mounted here (it takes root and a loop device)";
+        GTEST_SKIP() << SmallFileSystem::WhyNotMounted();
     }
     const std::string notes = disk.Path("notes.txt");
     WriteFileBytes(notes, "notes");

@@ -9,12 +9,14 @@ HANDLE Handle(std::intptr_t file) {
     return reinterpret_cast<HANDLE>(file);
 }
 
-// The whole file, however long it grows, locked against every other handle; reads by others
-// are refused too, which is what tells them the file is held.
-bool LockWhole(HANDLE file) {
-    OVERLAPPED from{};
-    return ::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
-                        MAXDWORD, &from) != 0;
+// One byte far past any end the file will reach is the lock: locked bytes are closed to other
+// handles even for reading, and the journal's own bytes stay readable.
+bool LockMarker(HANDLE file) {
+    OVERLAPPED at{};
+    at.Offset = MAXDWORD - 1;
+    at.OffsetHigh = 0x7fffffff;
+    return ::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) !=
+           0;
 }
 
 // Others may open it, to learn that it is held; renaming it needs delete sharing.
@@ -30,7 +32,7 @@ LockedFile LockedFile::Create(const std::string& path) {
     if (file == INVALID_HANDLE_VALUE) {
         throw Exception(path + ": " + LastSystemMessage());
     }
-    if (!LockWhole(file)) {
+    if (!LockMarker(file)) {
         const std::string reason = LastSystemMessage();
         ::CloseHandle(file);
         ::DeleteFileW(WidePath(path).c_str());
@@ -44,7 +46,7 @@ std::optional<LockedFile> LockedFile::Take(const std::string& path) {
     if (file == INVALID_HANDLE_VALUE) {
         return std::nullopt;
     }
-    if (!LockWhole(file)) {
+    if (!LockMarker(file)) {
         ::CloseHandle(file);
         return std::nullopt;
     }

@@ -3,10 +3,14 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
+// Qt's own folder, or where a program without one beside it (the Windows build) carries them.
 std::unique_ptr<QTranslator> InstallQtTranslations(const QLocale& locale) {
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+    const auto load = [&](const QString& folder) {
+        return translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder);
+    };
+    if (!(load(QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+          load(QStringLiteral(":/translations"))) ||
         !QCoreApplication::installTranslator(translator.get())) {
         return nullptr;
     }

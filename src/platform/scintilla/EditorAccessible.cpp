@@ -1,5 +1,6 @@
 #include "EditorAccessible.h"
 
+#include "PointerResults.h"
 #include "SpokenNotice.h"
 
 #include <QApplication>
@@ -280,8 +281,8 @@ QString EditorAccessible::Range(long start, long end, int* startOffset, int* end
         *startOffset = ClampToInt(OffsetOf(start));
         *endOffset = ClampToInt(OffsetOf(end));
     }
-    const auto* bytes = reinterpret_cast<const char*>(
-        Send(Base::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+    const auto* bytes = static_cast<const char*>(SendForPointer(
+        editor_, Base::SCI_GETRANGEPOINTER, static_cast<std::uintptr_t>(start), end - start));
     if (bytes == nullptr || end == start) {
         return {};
     }

@@ -1,5 +1,7 @@
 #include "EditsTold.h"
 
+#include "PointerResults.h"
+
 #include <Qsci/qsciscintillabase.h>
 #include <utility>
 
@@ -38,8 +40,8 @@ void EditsTold::TellPending() {
     if (!told_ || editor_.SendScintilla(Base::SCI_GETLENGTH) != lengthAfter) {
         return;
     }
-    const auto* bytes = reinterpret_cast<const char*>(editor_.SendScintilla(
-        Base::SCI_GETRANGEPOINTER, static_cast<unsigned long>(position), length));
+    const auto* bytes = static_cast<const char*>(SendForPointer(
+        editor_, Base::SCI_GETRANGEPOINTER, static_cast<std::uintptr_t>(position), length));
     told_({true, static_cast<std::size_t>(position), static_cast<std::size_t>(length),
            std::string_view(bytes, static_cast<std::size_t>(length))});
 }

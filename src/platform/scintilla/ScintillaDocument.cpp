@@ -1,6 +1,7 @@
 #include "ScintillaDocument.h"
 
 #include "EditorAccessible.h"
+#include "PointerResults.h"
 
 #include <algorithm>
 #include <new>
@@ -55,8 +56,8 @@ QUIRLPAD_CALLS_SCINTILLA_LOADER
 ScintillaDocumentBuilder::ScintillaDocumentBuilder(
     QsciScintillaBase& editor, std::size_t expectedBytes, bool utf8,
     const std::function<void(const std::function<void()>&)>& aside)
-    : loader_(reinterpret_cast<Loader*>(editor.SendScintilla(
-          QsciScintillaBase::SCI_CREATELOADER, 0ul, DocumentOptions(expectedBytes)))) {
+    : loader_(static_cast<Loader*>(SendForPointer(editor, QsciScintillaBase::SCI_CREATELOADER, 0,
+                                                  DocumentOptions(expectedBytes)))) {
     if (loader_ == nullptr) {
         throw std::bad_alloc();
     }
@@ -100,7 +101,6 @@ QUIRLPAD_CALLS_SCINTILLA_LOADER void ScintillaDocumentBuilder::ShowIn(QsciScinti
 }
 
 void ClearDocument(QsciScintillaBase& editor) {
-    const auto document =
-        editor.SendScintilla(QsciScintillaBase::SCI_CREATEDOCUMENT, 0ul, DocumentOptions(0));
-    Adopt(editor, reinterpret_cast<void*>(document));
+    Adopt(editor,
+          SendForPointer(editor, QsciScintillaBase::SCI_CREATEDOCUMENT, 0, DocumentOptions(0)));
 }

@@ -202,7 +202,7 @@ void ScintillaEditor::RunUserCommand(const std::function<void()>& command) {
 // assistive technology would read the bytes on the window's thread while they are written.
 char* ScintillaEditor::LendBytes() {
     edits_->TellPending();
-    auto* bytes = reinterpret_cast<char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    auto* bytes = static_cast<char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     setUpdatesEnabled(false);
     idleWrapping_.Pause();
     bytesLent_ = true;

@@ -51,7 +51,7 @@ std::size_t TextView::Length() const {
 
 std::string_view TextView::Text() const {
     const auto* text =
-        reinterpret_cast<const char*>(editor_->SendScintilla(Base::SCI_GETCHARACTERPOINTER));
+        static_cast<const char*>(editor_->SendScintillaPtrResult(Base::SCI_GETCHARACTERPOINTER));
     return {text, Length()};
 }
 

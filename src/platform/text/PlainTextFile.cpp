@@ -18,11 +18,19 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <windows.h>
 #endif
 
 namespace {
 
 constexpr qint64 kBlockSize = 1 << 20;
+
+// The text control counts positions in long, which is 32 bits where it is narrower than a
+// pointer (Windows).
+constexpr std::size_t kLargestText = sizeof(long) < sizeof(void*)
+                                         ? std::size_t{std::numeric_limits<long>::max()}
+                                         : std::numeric_limits<std::size_t>::max();
 
 #if defined(Q_OS_UNIX)
 // Opens only a regular file, by the exact bytes of its name. Opening never waits: a FIFO without
@@ -62,7 +70,11 @@ std::size_t PhysicalMemory() {
 #else
 void OpenRegularFile(QFile& file, const std::string& path) {
     file.setFileName(PathName(path));
-    if (!QFileInfo(file).isFile()) {
+    const QFileInfo info(file);
+    if (info.isDir()) {
+        throw EFOpenError(path, "it is a folder");
+    }
+    if (info.exists() && !info.isFile()) {
         throw EFOpenError(path, "not a regular file");
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -71,7 +83,12 @@ void OpenRegularFile(QFile& file, const std::string& path) {
 }
 
 std::size_t PhysicalMemory() {
-    return std::numeric_limits<std::size_t>::max();
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (!::GlobalMemoryStatusEx(&status)) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    return static_cast<std::size_t>(status.ullTotalPhys);
 }
 #endif
 
@@ -144,6 +161,9 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
         size += normalizer.Measure(text.data(), text.size());
         if (size > limit_) {
             throw EReadError(path_, "larger than this machine's memory");
+        }
+        if (size > kLargestText) {
+            throw EReadError(path_, "larger than the 2 GB a text may have on this system");
         }
         utf8.Feed(text);
     });

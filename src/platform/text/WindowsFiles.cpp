@@ -14,7 +14,7 @@ std::wstring WidePath(const std::string& path) {
     return absolute.toStdWString();
 }
 
-std::string SystemMessage(DWORD error) {
+std::string SystemMessage(unsigned long error) {
     wchar_t* text = nullptr;
     const DWORD length = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SystemMessage.h"
+
 #include <string>
 #include <windows.h>
 
@@ -10,8 +12,6 @@
 // limit.
 std::wstring WidePath(const std::string& path);
 
-// The system's own message for an error code, in the user's language.
-std::string SystemMessage(DWORD error);
 inline std::string LastSystemMessage() {
     return SystemMessage(::GetLastError());
 }

@@ -90,7 +90,7 @@ TEST_F(JournalWriting, DiscardedJournalIsGone) {
 TEST(JournalOnAFullDisk, StopsAndSaysSo) {
     SmallFileSystem disk(SmallFileSystem::Kind::Tmpfs, 256);
     if (!disk.Mounted()) {
-        GTEST_SKIP() << "mounting a small tmpfs needs root";
+        GTEST_SKIP() << SmallFileSystem::WhyNotMounted();
     }
     const std::string folder = disk.Path("");
     JournalWriter writer(folder);

@@ -36,7 +36,8 @@ protected:
         document.ShowIn(editor_);
     }
     std::string_view Bytes() {
-        return {reinterpret_cast<const char*>(Send(QsciScintillaBase::SCI_GETCHARACTERPOINTER)),
+        return {static_cast<const char*>(
+                    editor_.SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER)),
                 static_cast<std::size_t>(Send(QsciScintillaBase::SCI_GETLENGTH))};
     }
 
@@ -64,7 +65,7 @@ TEST_F(ScintillaAssumptions, TypingIntoTheRoomKeptDoesNotMoveTheText) {
     const char* before = Bytes().data();
     Send(QsciScintillaBase::SCI_DOCUMENTEND);
     for (int key = 0; key < 10000; ++key) {
-        Send(QsciScintillaBase::SCI_ADDTEXT, 1, reinterpret_cast<long>("y"));
+        editor_.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, std::uintptr_t{1}, "y");
     }
     EXPECT_EQ(Bytes().data(), before);
     EXPECT_EQ(Bytes().size(), std::size_t{(4 << 20) + 10000});

@@ -12,13 +12,15 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <system_error>
+#if !defined(_WIN32)
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <system_error>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -198,6 +200,9 @@ TEST_F(PlainTextFile, LoadReadsFilesLargerThanOneBlock) {
 // Only regular files open, and refusing never waits: a FIFO without a writer would block a
 // plain open until one came.
 TEST_F(PlainTextFile, LoadRefusesAnythingButARegularFileAtOnce) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no FIFOs, Unix sockets or /dev";
+#else
     fs::create_directory(Path("folder"));
     fs::create_symlink(Path("nowhere"), Path("dangling"));
     ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
@@ -223,12 +228,17 @@ TEST_F(PlainTextFile, LoadRefusesAnythingButARegularFileAtOnce) {
                                  "Cannot open file " + path + ": " + reason);
     }
     ::close(sock);
+#endif
 }
 
 TEST_F(PlainTextFile, LoadTakesANameAsItsExactBytes) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows names are UTF-16 text, not bytes";
+#else
     const std::string name = Path("x\xffy\nz.txt");
     WriteFileBytes(name, "bytes");
     EXPECT_EQ(LoadPlainTextFile(name), "bytes");
+#endif
 }
 
 // What a file that never ends meets, with a limit small enough for a test.
@@ -252,6 +262,9 @@ TEST_F(PlainTextFile, LoadNoticesAFileThatChangedSinceItWasMeasured) {
 }
 
 TEST_F(PlainTextFile, SaveReplacesWithoutAskingKeepingModeAndLink) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no permission bits, and symbolic links need a privilege";
+#else
     WriteFileBytes(Path("target.txt"), "old and longer than the new text");
     fs::permissions(Path("target.txt"), fs::perms(0640));
     fs::create_symlink(Path("target.txt"), Path("link.txt"));
@@ -262,9 +275,13 @@ TEST_F(PlainTextFile, SaveReplacesWithoutAskingKeepingModeAndLink) {
     EXPECT_EQ(ReadFileBytes(Path("target.txt")), "new");
     EXPECT_EQ(fs::status(Path("target.txt")).permissions() & fs::perms::all, fs::perms(0640));
     EXPECT_EQ(EntriesInDir(), 2u) << "nothing may be left beside the file";
+#endif
 }
 
 TEST_F(PlainTextFile, SaveFailsWithTheFileNameWhenItCannotCreate) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows refuses in its own words: see WindowsFilesTest";
+#else
     WriteFileBytes(Path("plain-file"), "x");
     WriteFileBytes(Path("read-only.txt"), "keep me");
     fs::permissions(Path("read-only.txt"), fs::perms(0444));
@@ -281,8 +298,10 @@ TEST_F(PlainTextFile, SaveFailsWithTheFileNameWhenItCannotCreate) {
     }
     EXPECT_EQ(ReadFileBytes(Path("read-only.txt")), "keep me");
     EXPECT_EQ(EntriesInDir(), 3u);
+#endif
 }
 
+#if !defined(_WIN32)
 ino_t InodeOf(const std::string& path) {
     struct stat status {};
     ::stat(path.c_str(), &status);
@@ -317,9 +336,13 @@ bool SaveAsTheFilesOwner(const std::string& folder, const std::string& file,
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#endif
 
 // Where a new file could not be what the old one was, the file is written in place.
 TEST_F(PlainTextFile, SaveKeepsOtherNamesOwnerAndAFolderClosedToUs) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no owners or folders closed by permission bits";
+#else
     WriteFileBytes(Path("doc.txt"), "old text, longer than the new");
     fs::create_hard_link(Path("doc.txt"), Path("other-name.txt"));
     const auto inode = InodeOf(Path("doc.txt"));
@@ -335,9 +358,13 @@ TEST_F(PlainTextFile, SaveKeepsOtherNamesOwnerAndAFolderClosedToUs) {
     EXPECT_TRUE(SaveAsTheFilesOwner(Path("closed"), inClosed, "saved in place"));
     EXPECT_EQ(ReadFileBytes(inClosed), "saved in place");
     ::chmod(Path("closed").c_str(), 0755);
+#endif
 }
 
 TEST_F(PlainTextFile, SaveKeepsTheOwnerOfAnotherUsersFile) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no file owners to keep";
+#else
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only root may save another user's file";
     }
@@ -350,8 +377,10 @@ TEST_F(PlainTextFile, SaveKeepsTheOwnerOfAnotherUsersFile) {
     EXPECT_EQ(status.st_gid, 65534u);
     EXPECT_EQ(ReadFileBytes(Path("theirs.txt")), "new");
     EXPECT_EQ(EntriesInDir(), 1u);
+#endif
 }
 
+#if !defined(_WIN32)
 // Files may grow to 4 KiB only, for one scope: a larger write itself fails, for root as for
 // anyone.
 class SmallFileSizeLimit {
@@ -385,10 +414,14 @@ std::string FailedSaveMessage(const std::string& path) {
     }
     return "no error";
 }
+#endif
 
 // The write is cut short first and fails only when tried again, as on a disk that fills up
 // part-way: the reason is the system's all the same.
 TEST_F(PlainTextFile, FailedWriteKeepsTheOldFileAndTellsWhy) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no file-size limit to cut a write short";
+#else
     const std::string tooLarge = std::make_error_code(std::errc::file_too_large).message();
     for (const bool inPlace : {false, true}) {
         SCOPED_TRACE(inPlace ? "in place" : "new file");
@@ -400,13 +433,14 @@ TEST_F(PlainTextFile, FailedWriteKeepsTheOldFileAndTellsWhy) {
         EXPECT_EQ(ReadFileBytes(Path("doc.txt")), "the old content");
         EXPECT_EQ(EntriesInDir(), entries);
     }
+#endif
 }
 
 // What users meet: a save bigger than the room left on a small tmpfs.
 TEST(PlainTextFileOnAFullDisk, SaveSaysTheDiskIsFullAndKeepsTheOldFile) {
     const SmallFileSystem disk(SmallFileSystem::Kind::Tmpfs, 2048);
     if (!disk.Mounted()) {
-        GTEST_SKIP() << "no small tmpfs can be mounted here (it takes root)";
+        GTEST_SKIP() << SmallFileSystem::WhyNotMounted();
     }
     const std::string noSpace = std::make_error_code(std::errc::no_space_on_device).message();
     const std::string path = disk.Path("A.txt");
