@@ -28,8 +28,13 @@ windows_suite() {
     scripts/build.sh windows -DBUILD_TESTING=ON || return 1
     WINEDEBUG=-all wineserver -p >/dev/null 2>&1
     local status=0
+    # The Windows services start outside the suite, so none holds a test's output open.
+    WINEDEBUG=-all wine cmd /c exit >/dev/null 2>&1 || true
     ctest --test-dir build/windows --output-on-failure --timeout 300 --parallel "$(nproc)" || status=1
     wineserver -k || true
+    echo "Skipped on Windows, with their reasons:"
+    awk '/^"[^"]+" start time/ { test = $1 } /: Skipped$/ { getline reason; print "  " test ": " reason }' \
+        build/windows/Testing/Temporary/LastTest.log
     return $status
 }
 

@@ -21,7 +21,7 @@ bool LockMarker(HANDLE file) {
 
 // Others may open it, to learn that it is held; renaming it needs delete sharing.
 HANDLE OpenShared(const std::string& path, DWORD creation) {
-    return ::CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+    return ::CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, creation,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
 }
@@ -108,14 +108,23 @@ std::int64_t LockedFile::ModifiedNs() const {
 
 // A file still open cannot be replaced here, so the other is closed first: for that moment its
 // name is free, and a program starting then could take the old journal for an abandoned one.
+// Another program reading the old file (a virus scanner, a backup) keeps it from being replaced
+// until it lets go, which is waited for a while.
 bool LockedFile::TakePlaceOf(LockedFile& other) {
     other.Close();
-    if (!::MoveFileExW(WidePath(path_).c_str(), WidePath(other.path_).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return false;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (::MoveFileExW(WidePath(path_).c_str(), WidePath(other.path_).c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            path_ = other.path_;
+            return true;
+        }
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) {
+            return false;
+        }
+        ::Sleep(10);
     }
-    path_ = other.path_;
-    return true;
+    return false;
 }
 
 void LockedFile::Remove() {

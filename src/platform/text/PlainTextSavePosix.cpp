@@ -5,18 +5,14 @@
 #include "SystemError.h"
 #include "errors/Exceptions.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
-#include <new>
-#include <optional>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>

@@ -131,9 +131,15 @@ void SavePlainTextFile(const std::string& path, std::string_view text, FileEncod
                        const SaveProgress& progress) {
     const FileContent content(text, encoding, progress);
     const std::wstring wide = WidePath(path);
-    if (::GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
         ReplaceWithNewFile(path, wide, false, content, progress);
         return;
+    }
+    // Read-only is refused as the system refuses it, also where the user could write it anyway
+    // (Wine run by root).
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        throw EFCreateError(path, SystemMessage(ERROR_ACCESS_DENIED));
     }
     FileHandle old = OpenOldFile(path, wide);
     BY_HANDLE_FILE_INFORMATION information{};

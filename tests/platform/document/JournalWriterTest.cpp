@@ -46,9 +46,11 @@ TEST_F(JournalWriting, RecordsReachTheFileOnTheirOwnAndAFreshStartReplacesThem) 
         writer.Append(record);
     }
     EXPECT_TRUE(Soon([&] { return RecordsIn(writer.Path()) == first; }));
+#if !defined(_WIN32) // where the user's own folder keeps it private
     struct stat status {};
     ASSERT_EQ(::stat(writer.Path().c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
+#endif
 
     const std::vector<JournalRecord> fresh = {JournalRecord::Whole(Kind::Snapshot, "start!")};
     writer.StartAfresh(fresh);
