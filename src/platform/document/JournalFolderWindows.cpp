@@ -1,4 +1,5 @@
 #include "JournalFolder.h"
+
 #include "errors/Exceptions.h"
 #include "text/PathName.h"
 

@@ -1,5 +1,7 @@
 #include "LockedFile.h"
+
 #include "errors/Exceptions.h"
+#include "text/DescriptorWrites.h"
 
 #include <cerrno>
 #include <cstring>
@@ -52,17 +54,7 @@ std::optional<LockedFile> LockedFile::Take(const std::string& path) {
 }
 
 bool LockedFile::Append(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(Descriptor(file_), bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    return WriteAllTo(Descriptor(file_), bytes);
 }
 
 bool LockedFile::Sync() {

@@ -1,4 +1,5 @@
 #include "LockedFile.h"
+
 #include "errors/Exceptions.h"
 #include "text/WindowsFiles.h"
 

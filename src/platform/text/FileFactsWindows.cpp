@@ -1,4 +1,5 @@
 #include "FileFacts.h"
+
 #include "WindowsFiles.h"
 
 namespace {

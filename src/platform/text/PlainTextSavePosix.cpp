@@ -1,7 +1,9 @@
+#include "PlainTextSave.h"
+
+#include "DescriptorWrites.h"
 #include "FileContent.h"
 #include "InPlaceWrite.h"
 #include "PathName.h"
-#include "PlainTextSave.h"
 #include "SystemError.h"
 #include "errors/Exceptions.h"
 
@@ -47,19 +49,7 @@ public:
         }
         return got;
     }
-    bool Write(std::string_view bytes) override {
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-            if (written < 0 && errno == EINTR) {
-                continue;
-            }
-            if (written <= 0) {
-                return false;
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
-        return true;
-    }
+    bool Write(std::string_view bytes) override { return WriteAllTo(fd_, bytes); }
     bool EndHere() override {
         const off_t end = ::lseek(fd_, 0, SEEK_CUR);
         return end >= 0 && ::ftruncate(fd_, end) == 0;

@@ -1,6 +1,7 @@
+#include "PlainTextSave.h"
+
 #include "FileContent.h"
 #include "InPlaceWrite.h"
-#include "PlainTextSave.h"
 #include "WindowsFiles.h"
 #include "errors/Exceptions.h"
 
