@@ -9,12 +9,16 @@ here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
 source "$here/../../scripts/own-x-server.sh"
 source "$here/wine-steps.sh"
-trap 'kill $(jobs -p) ${own_x_server:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+# Unsaved text a run left would be offered to the next one.
+journals="$WINEPREFIX/drive_c/users/$(whoami)/AppData/Local/Quirlpad"
+rm -rf "$journals"
+trap 'kill $(jobs -p) ${own_x_server:-} 2>/dev/null || true; rm -rf "$work" "$journals"' EXIT
 start_own_x_server
 openbox >/dev/null 2>&1 &
 export WINEDEBUG=-all
 
 wine "$program" >/dev/null 2>&1 &
+program_process=$!
 main=$(wait_for_window '^Quirlpad$')
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 xdotool key ctrl+a # over the text the window starts with
@@ -43,5 +47,9 @@ about=$(wait_for_window '^About')
 sleep 1
 colours=$(import -window "$about" -format '%k' info:)
 [[ $colours -ge 500 ]] || fail "the About window shows no picture ($colours colours)"
+xdotool key Escape
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+xdotool key ctrl+q
+wait "$program_process" || fail "the program did not end on Ctrl+Q"
 echo "passed: typed and rotated text saved, UTF-16 saved back byte for byte, About shows its" \
     "picture ($colours colours)"

@@ -3,8 +3,6 @@
 #include "errors/Exceptions.h"
 #include "text/WindowsFiles.h"
 
-#include <algorithm>
-
 namespace {
 HANDLE Handle(std::intptr_t file) {
     return reinterpret_cast<HANDLE>(file);
@@ -56,18 +54,8 @@ std::optional<LockedFile> LockedFile::Take(const std::string& path) {
 
 bool LockedFile::Append(std::string_view bytes) {
     LARGE_INTEGER end{};
-    if (!::SetFilePointerEx(Handle(file_), end, nullptr, FILE_END)) {
-        return false;
-    }
-    while (!bytes.empty()) {
-        const auto piece = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
-        DWORD written = 0;
-        if (!::WriteFile(Handle(file_), bytes.data(), piece, &written, nullptr) || written == 0) {
-            return false;
-        }
-        bytes.remove_prefix(written);
-    }
-    return true;
+    return ::SetFilePointerEx(Handle(file_), end, nullptr, FILE_END) &&
+           WriteAllTo(Handle(file_), bytes);
 }
 
 bool LockedFile::Sync() {

@@ -5,7 +5,6 @@
 #include "WindowsFiles.h"
 #include "errors/Exceptions.h"
 
-#include <QString>
 #include <algorithm>
 #include <random>
 
@@ -28,17 +27,7 @@ public:
         }
         return got;
     }
-    bool Write(std::string_view bytes) override {
-        while (!bytes.empty()) {
-            DWORD written = 0;
-            const auto piece = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
-            if (!::WriteFile(file_.get(), bytes.data(), piece, &written, nullptr) || written == 0) {
-                return false;
-            }
-            bytes.remove_prefix(written);
-        }
-        return true;
-    }
+    bool Write(std::string_view bytes) override { return WriteAllTo(file_.get(), bytes); }
     bool EndHere() override { return ::SetEndOfFile(file_.get()) != 0; }
     bool Sync() override { return ::FlushFileBuffers(file_.get()) != 0; }
     std::string LastError() const override { return LastSystemMessage(); }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QString>
+#include <algorithm>
 
 std::wstring WidePath(const std::string& path) {
     QString absolute = QDir::toNativeSeparators(
@@ -23,6 +24,18 @@ std::string SystemMessage(unsigned long error) {
                                  : QStringLiteral("error %1").arg(error);
     ::LocalFree(text);
     return message.trimmed().toStdString();
+}
+
+bool WriteAllTo(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto piece = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
+        DWORD written = 0;
+        if (!::WriteFile(file, bytes.data(), piece, &written, nullptr) || written == 0) {
+            return false;
+        }
+        bytes.remove_prefix(written);
+    }
+    return true;
 }
 
 FileHandle OpenToAsk(const std::wstring& path) {

@@ -3,6 +3,7 @@
 #include "SystemMessage.h"
 
 #include <string>
+#include <string_view>
 #include <windows.h>
 
 // The system's side of files on Windows: wide names that may be longer than MAX_PATH, handles
@@ -48,6 +49,10 @@ public:
 private:
     HANDLE handle_;
 };
+
+// Writes all the bytes at the handle's position; false when the system refuses, its reason
+// then in GetLastError.
+bool WriteAllTo(HANDLE file, std::string_view bytes);
 
 // Opens a file to be asked about, letting others read, write and rename it meanwhile.
 FileHandle OpenToAsk(const std::wstring& path);
