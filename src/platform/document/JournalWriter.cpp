@@ -22,8 +22,9 @@ JournalWriter::JournalWriter(const std::string& folder)
     , path_(NewName(folder, ".journal"))
     , file_(LockedFile::Create(path_)) {
     if (!file_.Append(kJournalHeader) || !file_.Sync()) {
+        const std::string reason = LastFileError();
         file_.Remove();
-        throw Exception(path_ + ": cannot be written");
+        throw Exception(path_ + ": " + reason);
     }
     writer_ = std::thread([this] { Write(); });
 }

@@ -42,5 +42,8 @@ private:
     Native file_;
 };
 
+// The system's words for the file call that just failed here.
+std::string LastFileError();
+
 // This program's number among the running ones.
 std::int64_t ProcessNumber();

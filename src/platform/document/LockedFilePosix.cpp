@@ -112,6 +112,10 @@ void LockedFile::Close() {
     }
 }
 
+std::string LastFileError() {
+    return std::strerror(errno);
+}
+
 std::int64_t ProcessNumber() {
     return ::getpid();
 }

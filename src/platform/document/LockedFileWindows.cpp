@@ -128,6 +128,10 @@ void LockedFile::Close() {
     }
 }
 
+std::string LastFileError() {
+    return LastSystemMessage();
+}
+
 std::int64_t ProcessNumber() {
     return ::GetCurrentProcessId();
 }
