@@ -71,9 +71,8 @@ public:
     // durable once this returns true.
     bool TakePlaceOf(const std::wstring& target, bool replacing) {
         file_.Close();
-        placed_ = replacing ? ::ReplaceFileW(target.c_str(), path_.c_str(), nullptr,
-                                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
-                            : false;
+        placed_ = replacing && ::ReplaceFileW(target.c_str(), path_.c_str(), nullptr,
+                                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
         // Without an old file, or where replacing failed for another reason than the old file
         // being held (a file system without the call), the new file is moved over it instead.
         if (!placed_ && (!replacing || ::GetLastError() != ERROR_UNABLE_TO_REMOVE_REPLACED)) {
