@@ -234,7 +234,7 @@ int Recover(int argc, char** argv, const std::string& input) {
     for (const char key : Prose(10000)) {
         TypeKey(view, key);
     }
-    const std::string typed(Form1->RichEdit1->Text());
+    const std::string typed(Form1->RichEdit1->Document().Text());
     QTest::qWait(1500);
     journal.reset();
 
@@ -247,7 +247,7 @@ int Recover(int argc, char** argv, const std::string& input) {
     AnswerNextModal<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
     const double restore =
         Seconds([&] { RestoreUnsavedText(*Form1, folder.path().toStdString()); });
-    const bool same = Form1->RichEdit1->Text() == typed;
+    const bool same = Form1->RichEdit1->Document().Text() == typed;
     std::printf("open %.3f s\nrestore %.3f s (%.2f of the open)\nrestored bytes %s\n", open,
                 restore, restore / open, same ? "match" : "DIFFER");
     return same ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "Form_main.h"
 #include "document/JournalFolder.h"
 #include "document/JournalReplay.h"
+#include "document/TextDocument.h"
 #include "errors/Exceptions.h"
 #include "runtime/Guarded.h"
 
@@ -11,24 +12,6 @@
 #include <QMessageBox>
 
 namespace {
-
-class WindowText : public ReplayTarget {
-public:
-    explicit WindowText(TForm1& form)
-        : form_(form) {}
-    void LoadFile(const std::string& path) override { form_.RichEdit1->Lines->LoadFromFile(path); }
-    void SetText(std::string_view text) override {
-        form_.RichEdit1->SetTextBuf(text.data(), text.size());
-    }
-    void Replace(std::size_t position, std::size_t length, std::string_view bytes) override {
-        form_.RichEdit1->View().Replace(position, length, bytes);
-    }
-    void Substitute(const ByteTable& table) override { form_.RichEdit1->Substitute(table); }
-    std::string_view Text() const override { return form_.RichEdit1->Text(); }
-
-private:
-    TForm1& form_;
-};
 
 QString Question(const AbandonedJournal& journal, const JournalSummary& summary) {
     const QString when = QDateTime::fromMSecsSinceEpoch(journal.ModifiedNs() / 1'000'000)
@@ -51,9 +34,9 @@ bool Asked(TForm1& form, const QString& question) {
 
 void Restore(TForm1& form, const JournalSummary& summary,
              const std::vector<JournalRecord>& records) {
-    WindowText text(form);
+    TextDocument& text = form.RichEdit1->Document();
     const std::size_t lastChange = Replay(records, text);
-    form.RichEdit1->ForgetUndoHistory();
+    text.ForgetUndoHistory();
     form.RichEdit1->View().MoveCaretTo(lastChange);
     form.CurrentFileName = summary.name;
 }

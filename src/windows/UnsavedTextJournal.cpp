@@ -23,14 +23,14 @@ UnsavedTextJournal::UnsavedTextJournal(TForm1& form, const std::string& folder)
     try {
         folder_ = folder.empty() ? JournalFolder() : folder;
         writer_ = std::make_unique<JournalWriter>(folder_);
-        writer_->Append(JournalRecord::Whole(Kind::Text, form.RichEdit1->Text()));
+        writer_->Append(JournalRecord::Whole(Kind::Text, form.RichEdit1->Document().Text()));
         stateWritten_ = State();
         writer_->Append(stateWritten_);
     } catch (const Exception& error) {
         writer_.reset();
         SayNotKept(error.Message());
     }
-    form.RichEdit1->SetChangeFollower(this);
+    form.RichEdit1->Document().SetChangeFollower(this);
     connect(qApp, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager&) { sessionEnded_ = true; });
     connect(&keepUp_, &QTimer::timeout, this, [this] { KeepUp(); });
@@ -39,8 +39,8 @@ UnsavedTextJournal::UnsavedTextJournal(TForm1& form, const std::string& folder)
 
 // A journal made for the same window since follows it now.
 UnsavedTextJournal::~UnsavedTextJournal() {
-    if (form_.RichEdit1->ChangeFollower() == this) {
-        form_.RichEdit1->SetChangeFollower(nullptr);
+    if (form_.RichEdit1->Document().ChangeFollower() == this) {
+        form_.RichEdit1->Document().SetChangeFollower(nullptr);
     }
 }
 
@@ -107,7 +107,7 @@ void UnsavedTextJournal::KeepUp() {
         stateWritten_ = state;
         // Moved, not listed: a list's records would be copied, the whole text with them.
         std::vector<JournalRecord> fresh;
-        fresh.push_back(JournalRecord::Whole(Kind::Snapshot, form_.RichEdit1->Text()));
+        fresh.push_back(JournalRecord::Whole(Kind::Snapshot, form_.RichEdit1->Document().Text()));
         fresh.push_back(state);
         writer_->StartAfresh(std::move(fresh));
     } else if (state != stateWritten_) {

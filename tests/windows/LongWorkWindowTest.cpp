@@ -136,7 +136,7 @@ protected:
         return text;
     }
     // Read straight from the control: reading through the window is itself work with progress.
-    std::string EditorText() { return std::string(Main().RichEdit1->Text()); }
+    std::string EditorText() { return std::string(Main().RichEdit1->Document().Text()); }
     void Open(const std::string& path) {
         ConfirmNextFileDialog(path);
         Click("ToolButton_Open");

@@ -76,7 +76,7 @@ TEST_F(MemoryFailure, ACommandThatRunsOutOfMemoryKeepsTheTextAndTheProgramGoesOn
     for (const Case& c : cases) {
         SetText(text);
         EXPECT_EQ(MessageOf(0, c.command), "Out of memory.") << c.name;
-        EXPECT_TRUE(Main().RichEdit1->Text() == text) << c.name << ": the text changed";
+        EXPECT_TRUE(Main().RichEdit1->Document().Text() == text) << c.name << ": the text changed";
         EXPECT_TRUE(Main().CurrentFileName.empty()) << c.name;
     }
     SetText("abc");
@@ -89,7 +89,7 @@ TEST_F(MemoryFailure, ACipherNeedsNoCopyBeyondItsWorkingCopy) {
     const std::string text = Lines(8 * kMiB, 'a');
     SetText(text);
     EXPECT_EQ(MessageOf(1, [&] { MenuItem("ActionRot131").trigger(); }), "");
-    EXPECT_TRUE(Main().RichEdit1->Text() == Lines(8 * kMiB, 'n'));
+    EXPECT_TRUE(Main().RichEdit1->Document().Text() == Lines(8 * kMiB, 'n'));
 }
 
 } // namespace

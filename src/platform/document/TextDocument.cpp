@@ -1,0 +1,189 @@
+#include "TextDocument.h"
+
+#include "Checksum.h"
+#include "FileStamp.h"
+#include "TextWork.h"
+#include "errors/Exceptions.h"
+#include "text/PathName.h"
+#include "text/PlainTextFile.h"
+#include "text/PlainTextSave.h"
+#include "text/Utf8.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+QString FileLabel(const char* doing, const std::string& path) {
+    return QStringLiteral("%1 %2\u2026").arg(QLatin1String(doing), PathName(path));
+}
+
+// UTF-16 holds only characters; bytes that are not UTF-8 are none.
+void RequireUtf8(const std::string& path, std::string_view text, WorkProgress& progress) {
+    Utf8Checker checker;
+    ForEachPiece(text, progress, [&checker](std::string_view piece) { checker.Feed(piece); });
+    if (!checker.Valid()) {
+        throw EWriteError(path, "the file is UTF-16, which holds characters only, and the text "
+                                "has bytes that are not UTF-8 characters");
+    }
+}
+} // namespace
+
+TextDocument::TextDocument(TextView& view)
+    : view_(view)
+    , history_(view, [this](const ByteTable& table) {
+        if (follower_ != nullptr) {
+            follower_->Substituted(table);
+        }
+    }) {
+    view_.SetOnEdit([this](const TextEdit& edit) { TellEdit(edit); });
+}
+
+void TextDocument::LoadFile(const std::string& path) {
+    PlainTextReader reader(path);
+    const QString label = FileLabel("Reading", path);
+    // Sized exactly, the new text never grows; growing would copy the whole text.
+    PlainTextReader::TextShape shape{};
+    LongWork::Run(label, [&reader, &shape](WorkProgress& progress) {
+        progress.SetTotal(2 * reader.FileSize());
+        reader.SetProgress([&progress](std::size_t n) { progress.Advance(n); });
+        shape = reader.Measure();
+    });
+    TextView::NewText text(view_, shape.size, shape.utf8, Aside(label));
+    Checksum sum;
+    LongWork::Run(label, [&reader, &text, &sum](WorkProgress& progress) {
+        reader.SetProgress([&progress](std::size_t n) { progress.Advance(n); });
+        reader.ReadAll([&text, &sum](std::string_view piece) {
+            text.Append(piece);
+            sum.Feed(piece);
+        });
+    });
+    ShowNewText(text);
+    origin_.Loaded(path, reader.Encoding());
+    TellBecameFile(path, sum.Value());
+}
+
+// A Cancel that comes after the file was written still reports the command cancelled, but the
+// file is the text's all the same.
+void TextDocument::SaveFile(const std::string& path) {
+    // Typing not told yet is in the file; told after it, it would count twice.
+    view_.TellPendingEdit();
+    const std::string_view text = Text();
+    const FileEncoding encoding = origin_.Encoding();
+    const bool overLoadedFile = origin_.IsLoadedFile(path);
+    std::optional<FileIdentity> written;
+    const bool followed = follower_ != nullptr;
+    std::uint32_t checksum = 0;
+    try {
+        LongWork::Run(FileLabel("Saving", path), [&](WorkProgress& progress) {
+            const bool checkFirst = IsUtf16(encoding);
+            progress.SetTotal(checkFirst ? 2 * text.size() : text.size());
+            if (checkFirst) {
+                RequireUtf8(path, text, progress);
+            }
+            SavePlainTextFile(path, text, encoding,
+                              [&progress](std::size_t n) { progress.Advance(n); });
+            written = FileIdentity::Of(path);
+            checksum = followed ? Checksum::Of(text) : 0;
+        });
+    } catch (const EAbort&) {
+        RememberSaved(path, written, overLoadedFile, checksum);
+        throw;
+    }
+    RememberSaved(path, written, overLoadedFile, checksum);
+}
+
+void TextDocument::RememberSaved(const std::string& path,
+                                 const std::optional<FileIdentity>& written, bool overLoadedFile,
+                                 std::uint32_t checksum) {
+    if (!written) {
+        return;
+    }
+    origin_.Saved(*written, overLoadedFile);
+    TellBecameFile(path, checksum);
+}
+
+void TextDocument::TellBecameFile(const std::string& path, std::uint32_t checksum) {
+    const std::optional<FileStamp> stamp = FileStamp::Of(path);
+    if (follower_ != nullptr && stamp) {
+        follower_->BecameFile({path, *stamp, checksum});
+    }
+}
+
+void TextDocument::CopyText(char* buffer, std::size_t size) const {
+    if (size == 0) {
+        return;
+    }
+    const std::string_view text = Text().substr(0, size - 1);
+    LongWork::Run(kTextWorkLabel, [text, buffer](WorkProgress& progress) {
+        progress.SetTotal(text.size());
+        char* to = buffer;
+        ForEachPiece(text, progress, [&to](std::string_view piece) {
+            to = std::copy(piece.begin(), piece.end(), to);
+        });
+    });
+    buffer[text.size()] = '\0';
+}
+
+// The new text is built whole before it replaces the old one, so a failure (memory runs out) or
+// a Cancel leaves the text as it was.
+void TextDocument::SetText(std::string_view text) {
+    if (SubstituteInPlace(text)) {
+        return;
+    }
+    bool utf8 = false;
+    LongWork::Run(kTextWorkLabel, [text, &utf8](WorkProgress& progress) {
+        progress.SetTotal(2 * text.size());
+        Utf8Checker checker;
+        ForEachPiece(text, progress, [&checker](std::string_view piece) { checker.Feed(piece); });
+        utf8 = checker.Valid();
+    });
+    TextView::NewText newText(view_, text.size(), utf8, Aside(kTextWorkLabel));
+    LongWork::Run(kTextWorkLabel, [text, &newText](WorkProgress& progress) {
+        ForEachPiece(text, progress, [&newText](std::string_view piece) { newText.Append(piece); });
+    });
+    ShowNewText(newText);
+    if (follower_ != nullptr) {
+        follower_->Replaced(text);
+    }
+}
+
+// Asks for no memory but the table's, so it cannot fail half-way.
+bool TextDocument::SubstituteInPlace(std::string_view text) {
+    const std::string_view old = Text();
+    if (old.size() != text.size()) {
+        return false;
+    }
+    std::optional<ByteTable> table;
+    LongWork::Run(kTextWorkLabel, [old, text, &table](WorkProgress& progress) {
+        progress.SetTotal(old.size());
+        table = ShapeKeepingSubstitution(old, text,
+                                         [&progress](std::size_t n) { progress.Advance(n); });
+    });
+    if (!table) {
+        return false;
+    }
+    history_.Apply(*table);
+    return true;
+}
+
+// A new text has a fresh undo history of its own.
+void TextDocument::ShowNewText(TextView::NewText& text) {
+    view_.Show(text);
+    history_.Clear();
+}
+
+void TextDocument::ForgetUndoHistory() {
+    view_.ForgetUndoHistory();
+    history_.Clear();
+}
+
+void TextDocument::TellEdit(const TextEdit& edit) {
+    if (follower_ == nullptr) {
+        return;
+    }
+    if (edit.insertion) {
+        follower_->Inserted(edit.position, edit.bytes);
+    } else {
+        follower_->Deleted(edit.position, edit.length);
+    }
+}

@@ -1,0 +1,18 @@
+#include "TextWork.h"
+
+#include "text/TextPieces.h"
+
+void ForEachPiece(std::string_view text, WorkProgress& progress,
+                  const std::function<void(std::string_view piece)>& work) {
+    ForEachTextPiece(text, [&progress, &work](std::string_view piece) {
+        work(piece);
+        progress.Advance(piece.size());
+        return true;
+    });
+}
+
+TextView::RunAside Aside(const QString& label) {
+    return [label](const std::function<void()>& work) {
+        LongWork::Run(label, [&work](WorkProgress&) { work(); });
+    };
+}
