@@ -4,8 +4,7 @@
 #include "runtime/Guarded.h"
 #include "text/TextPieces.h"
 
-SubstitutionHistory::SubstitutionHistory(TextView& view,
-                                         std::function<void(const ByteTable&)> made)
+SubstitutionHistory::SubstitutionHistory(TextView& view, std::function<void(const ByteTable&)> made)
     : view_(view)
     , made_(std::move(made)) {
     view_.SetPerformOwnHistoryStep([this](int token, bool undo) {

@@ -1,79 +1,48 @@
 #include "ScintillaEditor.h"
 
+#include "ScrollWidthAhead.h"
+#include "SelectionWithFocus.h"
 #include "ShortcutKeysHeard.h"
-#include "errors/Exceptions.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
-#include <algorithm>
-#include <new>
 
 ScintillaEditor::ScintillaEditor(QWidget* parent)
     : QsciScintilla(parent)
+    , contextMenu_(*this)
     , idleWrapping_(*this)
-    , edits_(new EditsTold(*this)) // owned by the editor
+    , inputGate_(*this, idleWrapping_)
+    , refusal_(*this)
+    , edits_(new EditsTold(*this))           // owned by the editor
+    , historySteps_(new HistorySteps(*this)) // owned by the editor
 {
-    // The only notices of changes asked for: those before an insertion or a deletion, and our
-    // own undo steps. Scintilla's notice after an insertion would have QScintilla tell
-    // assistive technology of it, counting characters from the start of the text.
+    // The only notices of changes asked for: those before an insertion or a deletion (the edits
+    // told, the accessible text), and the undo steps made outside Scintilla. Scintilla's notice
+    // after an insertion would have QScintilla tell assistive technology of it, counting
+    // characters from the start of the text.
     SendScintilla(
         SCI_SETMODEVENTMASK,
         static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER));
     EditorAccessible::Install(*this);
-    new ShortcutKeysHeard(*this); // owned by the editor
-    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char*, int, int, int, int, int, int token, int) {
-                NoteOwnHistoryStep(type, token);
-            });
-    connect(this, &QsciScintillaBase::SCN_PAINTED, this, [this] { KeepScrollWidthAhead(); });
+    new ShortcutKeysHeard(*this);  // owned by the editor
+    new ScrollWidthAhead(*this);   // owned by the editor
+    new SelectionWithFocus(*this); // owned by the editor
     standardCommands()
         ->find(QsciCommand::Redo)
         ->setAlternateKey((Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined());
 }
 
-// Scintilla widens the horizontal scroll range to the widest line it has drawn, and each
-// widening draws the whole view again, twice when it comes during a paint: typing at the end of
-// the widest line paid that at every key. Kept half a view ahead, it widens once per half a
-// view of typing.
-void ScintillaEditor::KeepScrollWidthAhead() {
-    const long width = SendScintilla(SCI_GETSCROLLWIDTH);
-    if (width != scrollWidthSet_) {
-        scrollWidthSet_ = width + viewport()->width() / 2;
-        SendScintilla(SCI_SETSCROLLWIDTH, static_cast<unsigned long>(scrollWidthSet_));
-    }
-}
-
 void ScintillaEditor::contextMenuEvent(QContextMenuEvent* event) {
-    if (contextMenu_ != nullptr) {
-        contextMenu_->popup(event->globalPos());
-    }
+    contextMenu_.PopupAt(event->globalPos());
     event->accept();
 }
 
-void ScintillaEditor::focusInEvent(QFocusEvent* event) {
-    SendScintilla(SCI_HIDESELECTION, 0ul);
-    QsciScintilla::focusInEvent(event);
-}
-
-void ScintillaEditor::focusOutEvent(QFocusEvent* event) {
-    SendScintilla(SCI_HIDESELECTION, 1ul);
-    QsciScintilla::focusOutEvent(event);
-}
-
 void ScintillaEditor::keyPressEvent(QKeyEvent* event) {
-    const bool menuKey = event->key() == Qt::Key_Menu ||
-                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
-    if (menuKey && contextMenu_ != nullptr) {
-        contextMenu_->popup(viewport()->mapToGlobal(CaretPoint()));
-        event->accept();
-        return;
-    }
-    if (!CaughtUpWithWrapping(event)) {
+    if (contextMenu_.PopupForKey(*event) || !inputGate_.LetsThrough(event)) {
         event->accept();
         return;
     }
@@ -82,24 +51,25 @@ void ScintillaEditor::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (!CanHold(event->text())) {
-        RunUserCommand([this, text = event->text()] { RequireHoldable(text); });
+    if (!refusal_.CanHold(event->text())) {
+        RunUserCommand([this, text = event->text()] { refusal_.RequireHoldable(text); });
         event->accept();
         return;
     }
     QsciScintilla::keyPressEvent(event);
-    PerformOwnHistoryStep();
+    historySteps_->PerformNoted();
 }
 
 void ScintillaEditor::mousePressEvent(QMouseEvent* event) {
     const QClipboard& clipboard = *QApplication::clipboard();
     const bool pastesSelection =
         event->button() == Qt::MiddleButton && clipboard.supportsSelection();
-    if (pastesSelection && !CanHold(clipboard.text(QClipboard::Selection))) {
-        RunUserCommand(
-            [this, &clipboard] { RequireHoldable(clipboard.text(QClipboard::Selection)); });
+    if (pastesSelection && !refusal_.CanHold(clipboard.text(QClipboard::Selection))) {
+        RunUserCommand([this, &clipboard] {
+            refusal_.RequireHoldable(clipboard.text(QClipboard::Selection));
+        });
         event->accept();
-    } else if (CaughtUpWithWrapping(nullptr)) {
+    } else if (inputGate_.LetsThrough(nullptr)) {
         QsciScintilla::mousePressEvent(event);
     } else {
         event->accept();
@@ -108,80 +78,19 @@ void ScintillaEditor::mousePressEvent(QMouseEvent* event) {
 
 // A drag the text cannot hold is shown as refused while it is over the control.
 bool ScintillaEditor::canInsertFromMimeData(const QMimeData* source) const {
-    return QsciScintilla::canInsertFromMimeData(source) && CanHold(source->text());
-}
-
-namespace {
-bool IsModifierOnly(const QKeyEvent& key) {
-    switch (key.key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
-    case Qt::Key_AltGr:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Keys that move the caret a line or less, or change the text at it.
-bool KeepsCaretNear(const QKeyEvent& key) {
-    if ((key.modifiers() & Qt::ControlModifier) != 0) {
-        return false;
-    }
-    switch (key.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-        return true;
-    default:
-        return !key.text().isEmpty();
-    }
-}
-} // namespace
-
-// The first screen is wrapped as soon as it is painted, and the idle wrapping goes on from
-// there; a key that keeps the caret near within that screen cannot reach the rest.
-bool ScintillaEditor::CaughtUpWithWrapping(const QKeyEvent* key) {
-    if (!waitForWrapping_ || (key != nullptr && IsModifierOnly(*key)) || !WrappingPending()) {
-        return true;
-    }
-    const long caretLine = SendScintilla(
-        SCI_LINEFROMPOSITION, static_cast<unsigned long>(SendScintilla(SCI_GETCURRENTPOS)));
-    if (key != nullptr && KeepsCaretNear(*key) && caretLine < SendScintilla(SCI_LINESONSCREEN)) {
-        return true;
-    }
-    return waitForWrapping_();
-}
-
-// Just below the caret, where a menu opened from the keyboard belongs.
-QPoint ScintillaEditor::CaretPoint() const {
-    const long position = SendScintilla(SCI_GETCURRENTPOS);
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
-    return {static_cast<int>(SendScintilla(SCI_POINTXFROMPOSITION, 0ul, position)),
-            static_cast<int>(SendScintilla(SCI_POINTYFROMPOSITION, 0ul, position) +
-                             SendScintilla(SCI_TEXTHEIGHT, static_cast<unsigned long>(line)))};
+    return QsciScintilla::canInsertFromMimeData(source) && refusal_.CanHold(source->text());
 }
 
 // Scintilla's own paste, behind every paste key, the middle click and a drop alike, converts
 // the characters to the document's bytes and the line breaks to the document's.
 void ScintillaEditor::paste() {
-    RequireHoldable(QApplication::clipboard()->text());
+    refusal_.RequireHoldable(QApplication::clipboard()->text());
     QsciScintilla::paste();
 }
 
 void ScintillaEditor::ReplaceFromOutside(long start, long end, const QString& text) {
-    if (!CanHold(text)) {
-        RunUserCommand([this, text] { RequireHoldable(text); });
+    if (!refusal_.CanHold(text)) {
+        RunUserCommand([this, text] { refusal_.RequireHoldable(text); });
         return;
     }
     const QByteArray bytes = isUtf8() ? text.toUtf8() : text.toLatin1();
@@ -228,68 +137,12 @@ void ScintillaEditor::ShowChangedBytes() {
     EditorAccessible::AnnounceSubstitution(*this);
 }
 
-void ScintillaEditor::AddOwnHistoryStep(int token) {
-    SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(token), 0l);
-}
-
 void ScintillaEditor::undo() {
     QsciScintilla::undo();
-    PerformOwnHistoryStep();
+    historySteps_->PerformNoted();
 }
 
 void ScintillaEditor::redo() {
     QsciScintilla::redo();
-    PerformOwnHistoryStep();
-}
-
-// Scintilla tells of the step while it is inside its undo; the step's work waits until that
-// is over, so that nothing runs inside Scintilla's undo.
-void ScintillaEditor::NoteOwnHistoryStep(int type, int token) {
-    if ((type & SC_MOD_CONTAINER) != 0 && !retracingOwnStep_) {
-        ownStep_ = OwnStep{token, (type & SC_PERFORMED_UNDO) != 0};
-    }
-}
-
-void ScintillaEditor::PerformOwnHistoryStep() {
-    if (!ownStep_) {
-        return;
-    }
-    const OwnStep step = *ownStep_;
-    ownStep_.reset();
-    if (!performOwnStep_ || !performOwnStep_(step.token, step.undo)) {
-        retracingOwnStep_ = true;
-        SendScintilla(step.undo ? SCI_REDO : SCI_UNDO);
-        retracingOwnStep_ = false;
-    }
-}
-
-void ScintillaEditor::RaiseOnMemoryFailure() {
-    if (SendScintilla(SCI_GETSTATUS) == SC_STATUS_BADALLOC) {
-        SendScintilla(SCI_SETSTATUS, SC_STATUS_OK);
-        throw std::bad_alloc();
-    }
-}
-
-QString::const_iterator ScintillaEditor::FirstNotHeld(const QString& text) const {
-    return isUtf8()
-               ? text.end()
-               : std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
-}
-
-bool ScintillaEditor::CanHold(const QString& text) const {
-    return FirstNotHeld(text) == text.end();
-}
-
-void ScintillaEditor::RequireHoldable(const QString& text) const {
-    const auto beyond = FirstNotHeld(text);
-    if (beyond == text.end()) {
-        return;
-    }
-    const char32_t c = QStringView(beyond, text.end()).toUcs4().front();
-    throw Exception(
-        QStringLiteral("This text is not UTF-8, so each of its characters is one byte, and "
-                       "\u201c%1\u201d (U+%2) has none; nothing was inserted.")
-            .arg(QString::fromUcs4(&c, 1),
-                 QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, '0'))
-            .toStdString());
+    historySteps_->PerformNoted();
 }

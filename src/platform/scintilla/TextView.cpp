@@ -1,5 +1,6 @@
 #include "TextView.h"
 
+#include "MemoryGuard.h"
 #include "ScintillaDocument.h"
 #include "ScintillaEditor.h"
 
@@ -89,7 +90,7 @@ void TextView::Cut() {
 
 void TextView::Paste() {
     editor_->paste();
-    editor_->RaiseOnMemoryFailure();
+    RaiseOnMemoryFailure(*editor_);
 }
 
 std::size_t TextView::Caret() const {
@@ -146,7 +147,7 @@ void TextView::BytesInPlace::ShowChanged() {
 }
 
 void TextView::AddOwnHistoryStep(int token) {
-    editor_->AddOwnHistoryStep(token);
+    editor_->OwnHistorySteps().Add(token);
 }
 
 void TextView::ForgetUndoHistory() {
@@ -154,7 +155,7 @@ void TextView::ForgetUndoHistory() {
 }
 
 void TextView::SetPerformOwnHistoryStep(std::function<bool(int token, bool undo)> perform) {
-    editor_->SetPerformOwnHistoryStep(std::move(perform));
+    editor_->OwnHistorySteps().SetPerform(std::move(perform));
 }
 
 void TextView::SetOnEdit(std::function<void(const TextEdit&)> told) {
@@ -173,7 +174,7 @@ void TextView::Replace(std::size_t position, std::size_t length, std::string_vie
         editor_->SendScintilla(Base::SCI_SETTARGETRANGE, position, static_cast<long>(position));
         editor_->SendScintilla(Base::SCI_REPLACETARGET, bytes.size(), bytes.data());
     }
-    editor_->RaiseOnMemoryFailure();
+    RaiseOnMemoryFailure(*editor_);
 }
 
 void TextView::SetContextMenu(QMenu* menu) {

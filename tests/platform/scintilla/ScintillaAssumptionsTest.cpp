@@ -1,3 +1,4 @@
+#include "ShownText.h"
 #include "scintilla/EditorAccessible.h"
 #include "scintilla/ScintillaDocument.h"
 #include "scintilla/ScintillaEditor.h"
@@ -26,20 +27,8 @@ protected:
     long Send(unsigned int message, unsigned long w = 0, long l = 0) {
         return editor_.SendScintilla(message, w, l);
     }
-    // The room is reserved on another thread, as the program reserves it.
-    void Show(std::string_view bytes, bool utf8) {
-        const auto elsewhere = [](const std::function<void()>& work) {
-            std::thread(work).join();
-        };
-        ScintillaDocumentBuilder document(editor_, bytes.size(), utf8, elsewhere);
-        document.Append(bytes.data(), bytes.size());
-        document.ShowIn(editor_);
-    }
-    std::string_view Bytes() {
-        return {static_cast<const char*>(
-                    editor_.SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER)),
-                static_cast<std::size_t>(Send(QsciScintillaBase::SCI_GETLENGTH))};
-    }
+    void Show(std::string_view bytes, bool utf8) { ShowText(editor_, bytes, utf8); }
+    std::string_view Bytes() { return ShownBytes(editor_); }
 
     ScintillaEditor editor_{nullptr};
 };
