@@ -33,7 +33,7 @@ TRichEdit::TRichEdit(QWidget* parent)
     AttachWidget(&view_.Widget());
     view_.SetRunUserCommand([](const std::function<void()>& command) { Guarded(command); });
     view_.SetWaitForWrapping([this] {
-        return GuardedNow([this] {
+        return Guarded([this] {
             LongWork::WaitFor(QStringLiteral("Wrapping lines\u2026"),
                               [this] { return !view_.WrappingPending(); });
         });

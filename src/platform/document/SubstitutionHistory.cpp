@@ -9,7 +9,7 @@ SubstitutionHistory::SubstitutionHistory(TextView& view, std::function<void(cons
     , made_(std::move(made)) {
     view_.SetPerformOwnHistoryStep([this](int token, bool undo) {
         const ByteTable& table = substitutions_.at(static_cast<std::size_t>(token));
-        return GuardedNow([this, &table, undo] { SubstituteBytes(undo ? Inverse(table) : table); });
+        return Guarded([this, step = undo ? Inverse(table) : table] { SubstituteBytes(step); });
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QShortcut>
+#include <mutex>
 
 namespace {
 constexpr auto kDialog = "quirlpad-dialog";
@@ -21,11 +22,8 @@ FormWindow::FormWindow(std::function<void()> onClose)
     : onClose_(std::move(onClose)) {}
 
 void FormWindow::BecomeDialog() {
-    static const bool installed = [] {
-        QAccessible::installFactory(DialogAccessible);
-        return true;
-    }();
-    (void)installed;
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(DialogAccessible); });
     setProperty(kDialog, true);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -1,5 +1,6 @@
 #include "Guarded.h"
 
+#include "CommandState.h"
 #include "ErrorBox.h"
 #include "LongWork.h"
 #include "TypeAhead.h"
@@ -10,8 +11,6 @@
 #include <optional>
 
 namespace {
-
-int depth = 0;
 
 // In the status bar of every window that has one; the window a command came from may not be the
 // active one by now.
@@ -32,7 +31,8 @@ bool RunNow(const std::function<void()>& handler) {
     TypeAhead::Watch();
     std::exception_ptr error;
     bool cancelled = false;
-    ++depth;
+    CommandState& state = Commands();
+    ++state.commandsUnderWay;
     {
         LongWork work;
         try {
@@ -42,14 +42,14 @@ bool RunNow(const std::function<void()>& handler) {
         }
         cancelled = work.Cancelled();
     }
-    --depth;
+    --state.commandsUnderWay;
     if (cancelled) {
         SayCancelled(TypeAhead::DropHeld());
     }
     if (error) {
         ShowErrorBox(error);
     }
-    if (depth == 0) {
+    if (state.commandsUnderWay == 0) {
         TypeAhead::CarryOutLater();
     }
     return !error;
@@ -57,14 +57,10 @@ bool RunNow(const std::function<void()>& handler) {
 
 } // namespace
 
-void Guarded(const std::function<void()>& handler) {
-    if (TypeAhead::Holding()) {
-        TypeAhead::Hold([handler] { Guarded(handler); }, TypeAhead::Input::Request);
-        return;
+bool Guarded(const std::function<void()>& handler) {
+    if (Commands().CommandWaits()) {
+        TypeAhead::Hold([handler] { Guarded(handler); }, InputKind::Request);
+        return false;
     }
-    RunNow(handler);
-}
-
-bool GuardedNow(const std::function<void()>& handler) {
-    return !TypeAhead::Holding() && RunNow(handler);
+    return RunNow(handler);
 }

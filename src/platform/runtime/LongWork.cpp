@@ -1,5 +1,6 @@
 #include "LongWork.h"
 
+#include "CommandState.h"
 #include "errors/Exceptions.h"
 
 #include <QApplication>
@@ -10,8 +11,6 @@
 
 namespace {
 LongWorkTiming timing;
-LongWork* innermost = nullptr;
-bool stepRunning = false;
 
 constexpr int kDialogSteps = 1000;
 } // namespace
@@ -30,12 +29,12 @@ void WorkProgress::ThrowIfCancelled() const {
 LongWork::LongWork(const LongWorkTiming& timing)
     : timing_(timing)
     , started_(std::chrono::steady_clock::now())
-    , outer_(innermost) {
-    innermost = this;
+    , outer_(Commands().innermostWork) {
+    Commands().innermostWork = this;
 }
 
 LongWork::~LongWork() {
-    innermost = outer_;
+    Commands().innermostWork = outer_;
     if (busyCursor_) {
         QApplication::restoreOverrideCursor();
     }
@@ -50,20 +49,24 @@ void LongWork::SetTiming(const LongWorkTiming& newTiming) {
 }
 
 bool LongWork::StepRunning() {
-    return stepRunning;
+    return Commands().stepRunning;
 }
 
 bool LongWork::CancelOffered() {
-    return stepRunning && innermost != nullptr && innermost->cancelOffered_;
+    const CommandState& state = Commands();
+    return state.stepRunning && state.innermostWork != nullptr &&
+           state.innermostWork->cancelOffered_;
 }
 
 void LongWork::CancelCurrent() {
-    if (stepRunning && innermost != nullptr) {
-        innermost->progress_.Cancel();
+    const CommandState& state = Commands();
+    if (state.stepRunning && state.innermostWork != nullptr) {
+        state.innermostWork->progress_.Cancel();
     }
 }
 
 void LongWork::Run(const QString& label, const std::function<void(WorkProgress&)>& step) {
+    LongWork* const innermost = Commands().innermostWork;
     if (innermost != nullptr) {
         innermost->RunStep(label, step);
     } else {
@@ -73,6 +76,7 @@ void LongWork::Run(const QString& label, const std::function<void(WorkProgress&)
 }
 
 void LongWork::WaitFor(const QString& label, const std::function<bool()>& done) {
+    LongWork* const innermost = Commands().innermostWork;
     if (innermost == nullptr) {
         LongWork own;
         WaitFor(label, done);
@@ -115,7 +119,7 @@ void LongWork::RunStep(const QString& label, const std::function<void(WorkProgre
 // The window is painted meanwhile. Until the dialog is up, the user's input waits where the
 // system keeps it; the tick keeps the signs of life and the bar going.
 void LongWork::WaitUntil(const QString& label, const std::function<bool()>& done) {
-    stepRunning = true;
+    Commands().stepRunning = true;
     QTimer tick;
     tick.start(50);
     ShowSignsOfLife(label);
@@ -130,7 +134,7 @@ void LongWork::WaitUntil(const QString& label, const std::function<bool()>& done
         QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
         ShowSignsOfLife(label);
     }
-    stepRunning = false;
+    Commands().stepRunning = false;
 }
 
 void LongWork::ShowSignsOfLife(const QString& label) {

@@ -1,5 +1,6 @@
 #include "TypeAhead.h"
 
+#include "CommandState.h"
 #include "LongWork.h"
 
 #include <QAbstractScrollArea>
@@ -14,15 +15,9 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <mutex>
 
 namespace {
-
-struct Held {
-    std::function<void()> replay;
-    TypeAhead::Input input;
-};
-std::deque<Held> held;
-bool carryingOut = false;
 
 bool InText(const QWidget& widget) {
     for (const QWidget* w = &widget; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
@@ -69,16 +64,16 @@ bool IsPointerInput(const QEvent& event) {
     }
 }
 
-TypeAhead::Input KindOf(const QEvent& event) {
+InputKind KindOf(const QEvent& event) {
     switch (event.type()) {
     case QEvent::KeyPress:
     case QEvent::InputMethod:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::ContextMenu:
-        return TypeAhead::Input::Request;
+        return InputKind::Request;
     default:
-        return TypeAhead::Input::FollowUp;
+        return InputKind::FollowUp;
     }
 }
 
@@ -138,7 +133,7 @@ protected:
             !static_cast<QDropEvent*>(event)->mimeData()->hasUrls()) {
             static_cast<QDropEvent*>(event)->acceptProposedAction();
             if (!drag) {
-                TypeAhead::Hold(Replay(receiver, *event), TypeAhead::Input::Request);
+                TypeAhead::Hold(Replay(receiver, *event), InputKind::Request);
             }
             return true;
         }
@@ -147,42 +142,44 @@ protected:
 };
 
 void CarryOutHeld() {
-    carryingOut = true;
-    while (!held.empty()) {
-        const std::function<void()> next = std::move(held.front().replay);
-        held.pop_front();
+    CommandState& state = Commands();
+    state.carryingOutHeld = true;
+    while (!state.held.empty()) {
+        const std::function<void()> next = std::move(state.held.front().replay);
+        state.held.pop_front();
         next();
     }
-    carryingOut = false;
+    state.carryingOutHeld = false;
 }
 
 } // namespace
 
 void TypeAhead::Watch() {
-    static const bool installed = [] {
+    static std::once_flag installed;
+    std::call_once(installed, [] {
         qApp->installEventFilter(new InputHold(qApp)); // owned by the application
-        return true;
-    }();
-    (void)installed;
+    });
 }
 
 bool TypeAhead::Holding() {
-    return LongWork::StepRunning() || (!held.empty() && !carryingOut);
+    return Commands().InputWaits();
 }
 
-void TypeAhead::Hold(std::function<void()> replay, Input input) {
-    held.push_back({std::move(replay), input});
+void TypeAhead::Hold(std::function<void()> replay, InputKind kind) {
+    Commands().held.push_back({std::move(replay), kind});
 }
 
 void TypeAhead::CarryOutLater() {
-    if (!held.empty() && !carryingOut) {
+    const CommandState& state = Commands();
+    if (!state.held.empty() && !state.carryingOutHeld) {
         QMetaObject::invokeMethod(qApp, &CarryOutHeld, Qt::QueuedConnection);
     }
 }
 
 bool TypeAhead::DropHeld() {
+    std::deque<HeldInput>& held = Commands().held;
     const bool asked = std::any_of(held.begin(), held.end(),
-                                   [](const Held& h) { return h.input == Input::Request; });
+                                   [](const HeldInput& h) { return h.kind == InputKind::Request; });
     held.clear();
     return asked;
 }

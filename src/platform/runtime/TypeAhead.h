@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HeldInput.h"
+
 #include <functional>
 
 // What the user asks for while long work runs is held, in the order given, and carried out
@@ -13,10 +15,7 @@ namespace TypeAhead {
 void Watch();
 // Whether a command given now has to wait its turn.
 bool Holding();
-// A request is what asks for something: a command, a key or button pressed, a drop. A release or
-// a move only ends or follows one.
-enum class Input { Request, FollowUp };
-void Hold(std::function<void()> replay, Input input);
+void Hold(std::function<void()> replay, InputKind kind);
 // Carries out what is held, from the event loop, after the command now running.
 void CarryOutLater();
 // Drops everything held; returns whether a request was among it.

@@ -9,6 +9,7 @@
 #include <Qsci/qsciscintillabase.h>
 #include <algorithm>
 #include <climits>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -91,12 +92,11 @@ EditorAccessible::EditorAccessible(QsciScintillaBase& editor, OutsideAccess& out
 // Qt asks the factories with each class name of the widget, most derived first; ours answers
 // for a name that comes before QScintilla's.
 void EditorAccessible::Install(QsciScintillaBase& editor) {
-    static const bool installed = [] {
+    static std::once_flag installed;
+    std::call_once(installed, [] {
         QAccessible::installFactory(MakeEditorAccessible);
         qApp->installEventFilter(new ChangeHeardAnyway(qApp)); // owned by the application
-        return true;
-    }();
-    (void)installed;
+    });
     editor.setProperty(kServed, true);
     QObject::connect(
         &editor, &Base::SCN_MODIFIED, &editor,

@@ -1,0 +1,6 @@
+#include "CommandState.h"
+
+CommandState& Commands() {
+    static CommandState state;
+    return state;
+}
