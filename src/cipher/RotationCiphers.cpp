@@ -1,5 +1,7 @@
 #include "RotationCiphers.h"
 
+#include "cpu/ProcessorFeatures.h"
+
 #include <cstring>
 #include <type_traits>
 
@@ -51,8 +53,8 @@ template <Rotation R, typename Lanes>
 }
 #endif
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-// AVX2 doubles the lanes; it is chosen at run time so the program still runs on any x86-64.
+#if QUIRLPAD_X86_AVX2
+// AVX2 doubles the lanes.
 using Lanes32 = unsigned char __attribute__((vector_size(32)));
 
 template <Rotation R>
@@ -60,15 +62,11 @@ __attribute__((target("avx2"))) std::size_t RotateAvx2(char* buffer, std::size_t
     return RotateVectors<R, Lanes32>(buffer, n);
 }
 
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
 
 // Returns how many leading bytes the widest vector unit at hand has already rotated.
 template <Rotation R> std::size_t RotateWide(char* buffer, std::size_t n) {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#if QUIRLPAD_X86_AVX2
     if (HasAvx2()) {
         return RotateAvx2<R>(buffer, n);
     }

@@ -47,18 +47,9 @@ std::size_t SequenceLength(const unsigned char* at, std::size_t left) {
 
 } // namespace
 
-bool HasUtf8Avx2() {
-#if QUIRLPAD_UTF8_AVX2
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-#else
-    return false;
-#endif
-}
-
 bool IsValidUtf8(std::string_view bytes) {
-#if QUIRLPAD_UTF8_AVX2
-    if (HasUtf8Avx2()) {
+#if QUIRLPAD_X86_AVX2
+    if (HasAvx2()) {
         return IsValidUtf8Avx2(bytes);
     }
 #endif

@@ -1,6 +1,6 @@
 #include "Utf8Kernels.h"
 
-#if QUIRLPAD_UTF8_AVX2
+#if QUIRLPAD_X86_AVX2
 #include <cstdint>
 #include <cstring>
 #include <immintrin.h>

@@ -61,14 +61,14 @@ TEST(Utf8, AgreesWithQtOnRandomBytes) {
     }
 }
 
-#if QUIRLPAD_UTF8_AVX2
+#if QUIRLPAD_X86_AVX2
 // The vector check against the byte-by-byte one, for every pair of bytes and for every sequence
 // of three and four bytes drawn from the values where UTF-8's rules change, each put where it
 // crosses from one 32-byte block into the next, at the text's end and in a short tail.
 class Utf8Vector : public testing::Test {
 protected:
     void SetUp() override {
-        if (!HasUtf8Avx2()) {
+        if (!HasAvx2()) {
             GTEST_SKIP() << "this processor has no AVX2";
         }
     }
