@@ -1,5 +1,6 @@
 #include "Description.h"
 
+#include <QString>
 #include <cctype>
 #include <charconv>
 
@@ -161,17 +162,12 @@ private:
     }
 
     // A #code character: the descriptions' texts are UTF-8, and a code names a character of
-    // the 8-bit Latin-1 set, so codes above 127 take two bytes.
+    // the 8-bit Latin-1 set.
     void AppendCharacter(long long code, std::string& text) const {
         if (code < 0 || code > 255) {
             Fail("character code out of range (0 to 255)");
         }
-        if (code < 0x80) {
-            text += static_cast<char>(code);
-        } else {
-            text += static_cast<char>(0xC0 | (code >> 6));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
+        text += QString(QChar(static_cast<char16_t>(code))).toStdString();
     }
 
     std::string Identifier() {

@@ -3,35 +3,10 @@
 #include "Utf8.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
-
-bool IsHighSurrogate(std::uint32_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(std::uint32_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-void PutUtf8(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 char32_t DecodeSequence(std::string_view sequence) {
     const auto lead = static_cast<unsigned char>(sequence[0]);
@@ -47,52 +22,40 @@ char32_t DecodeSequence(std::string_view sequence) {
 }
 } // namespace
 
-void Utf16Decoder::Append(std::string_view block, std::string& out) {
-    std::size_t i = 0;
-    const auto byteAt = [&block](std::size_t at) {
-        return static_cast<unsigned char>(block[at]);
-    };
-    const auto unitOf = [this](unsigned first, unsigned second) {
-        return static_cast<std::uint16_t>(
-            order_ == ByteOrder::LittleEndian ? first | (second << 8) : (first << 8) | second);
-    };
-    if (oddByte_ >= 0 && !block.empty()) {
-        Take(unitOf(static_cast<unsigned>(oddByte_), byteAt(0)), out);
-        oddByte_ = -1;
-        i = 1;
-    }
-    for (; i + 1 < block.size() && fault_.empty(); i += 2) {
-        Take(unitOf(byteAt(i), byteAt(i + 1)), out);
-    }
-    if (i < block.size() && fault_.empty()) {
-        oddByte_ = byteAt(i);
-    }
-}
+Utf16Decoder::Utf16Decoder(ByteOrder order)
+    // A mark the file's own has already been taken from is a character of the text.
+    : fromUtf16_(order == ByteOrder::LittleEndian ? QStringConverter::Utf16LE
+                                                  : QStringConverter::Utf16BE,
+                 QStringConverter::Flag::ConvertInitialBom) {}
 
-void Utf16Decoder::Take(std::uint16_t unit, std::string& out) {
-    if (highHalf_ != 0) {
-        if (!IsLowSurrogate(unit)) {
-            fault_ = "a lone surrogate";
-            return;
-        }
-        PutUtf8(0x10000 + ((char32_t{highHalf_} - 0xD800) << 10) + (unit - 0xDC00), out);
-        highHalf_ = 0;
-    } else if (IsHighSurrogate(unit)) {
-        highHalf_ = unit;
-    } else if (IsLowSurrogate(unit)) {
-        fault_ = "a lone surrogate";
-    } else {
-        PutUtf8(unit, out);
+void Utf16Decoder::Append(std::string_view block, std::string& out) {
+    if (!fault_.empty()) {
+        return;
     }
+    bytes_ += block.size();
+    QString units = fromUtf16_(QByteArrayView(block.data(), std::ssize(block)));
+    if (highHalf_) {
+        units.prepend(*std::exchange(highHalf_, std::nullopt));
+    }
+    if (!units.isEmpty() && units.back().isHighSurrogate()) {
+        highHalf_ = units.back();
+        units.chop(1);
+    }
+    if (!QStringView(units).isValidUtf16()) {
+        fault_ = "a lone surrogate";
+        return;
+    }
+    const QByteArray utf8 = units.toUtf8();
+    out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
 void Utf16Decoder::End() {
     if (!fault_.empty()) {
         return;
     }
-    if (oddByte_ >= 0) {
+    if (bytes_ % 2 != 0) {
         fault_ = "an odd number of bytes";
-    } else if (highHalf_ != 0) {
+    } else if (highHalf_) {
         fault_ = "a lone surrogate";
     }
 }

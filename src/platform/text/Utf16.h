@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QStringDecoder>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,8 +12,7 @@ enum class ByteOrder { LittleEndian, BigEndian };
 
 class Utf16Decoder {
 public:
-    explicit Utf16Decoder(ByteOrder order)
-        : order_(order) {}
+    explicit Utf16Decoder(ByteOrder order);
     // Appends the block's characters as UTF-8; nothing more once a fault is found.
     void Append(std::string_view block, std::string& out);
     // What makes the bytes so far not UTF-16, or empty. A stream that ends while a code unit or
@@ -20,15 +21,17 @@ public:
     void End();
 
 private:
-    void Take(std::uint16_t unit, std::string& out);
-
-    ByteOrder order_;
-    int oddByte_ = -1;           // the first byte of a code unit the last block cut short
-    std::uint16_t highHalf_ = 0; // the first half of a surrogate pair, or 0
+    // Keeps a code unit a block cut short for the next, and tells nothing of it at the end.
+    QStringDecoder fromUtf16_;
+    std::uint64_t bytes_ = 0;
+    // The first half of a surrogate pair the last block cut short.
+    std::optional<QChar> highHalf_;
     std::string_view fault_;
 };
 
-// Expects well-formed UTF-8; anything else becomes U+FFFD.
+// Expects well-formed UTF-8; anything else becomes U+FFFD. Our own: Qt's converters, through
+// QString, take 1.4 times as long on 100 MB of ASCII text, as long on UTF-8
+// (bench/Utf16Bench.cpp).
 class Utf16Encoder {
 public:
     explicit Utf16Encoder(ByteOrder order)

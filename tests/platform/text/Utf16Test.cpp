@@ -34,6 +34,7 @@ TEST(Utf16, EncodesAndDecodesWholeWhereverTheBlocksAreCut) {
     }
 }
 
+// Wherever the blocks are cut, a surrogate pair split between them included.
 TEST(Utf16, DecodingFindsWhatIsNotUtf16) {
     struct Case {
         std::string littleEndian;
@@ -47,11 +48,15 @@ TEST(Utf16, DecodingFindsWhatIsNotUtf16) {
         {"\x3D\xD8\x3D\xD8\x1E\xDD"s, "a lone surrogate"}, // two high halves
     };
     for (const Case& c : cases) {
-        Utf16Decoder decoder(ByteOrder::LittleEndian);
-        std::string decoded;
-        decoder.Append(c.littleEndian, decoded);
-        decoder.End();
-        EXPECT_EQ(decoder.Fault(), c.fault) << testing::PrintToString(c.littleEndian);
+        for (std::size_t cut = 0; cut <= c.littleEndian.size(); ++cut) {
+            Utf16Decoder decoder(ByteOrder::LittleEndian);
+            std::string decoded;
+            decoder.Append(std::string_view(c.littleEndian).substr(0, cut), decoded);
+            decoder.Append(std::string_view(c.littleEndian).substr(cut), decoded);
+            decoder.End();
+            EXPECT_EQ(decoder.Fault(), c.fault)
+                << testing::PrintToString(c.littleEndian) << " cut at " << cut;
+        }
     }
 }
 
