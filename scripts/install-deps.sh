@@ -11,11 +11,12 @@ groups[build]="cmake make g++ pkg-config qt6-base-dev libqscintilla2-qt6-dev lib
     librsvg2-bin"
 # What the editor loads at run time besides the libraries it links.
 groups[run]="libqt6svg6 fonts-dejavu-core qt6-translations-l10n"
-# The test suite: GoogleTest, a virtual X server, its tools and a window manager, the
-# desktop-file checkers, the Debian package tools (dpkg-shlibdeps needs file), the accessibility
-# bus and its Python client, and what mounts the small real file systems that saves are tried on.
+# The test suite: GoogleTest, a virtual X server, its tools and a window manager, a headless
+# Wayland compositor with Qt's Wayland plugin, the desktop-file checkers, the Debian package tools
+# (dpkg-shlibdeps needs file), the accessibility bus and its Python client, and what mounts the
+# small real file systems that saves are tried on.
 groups[tests]="libgtest-dev libgmock-dev xvfb xauth x11-apps x11-utils openbox xdotool imagemagick
-    desktop-file-utils appstream dpkg-dev file clang-format
+    weston qt6-wayland desktop-file-utils appstream dpkg-dev file clang-format
     dbus at-spi2-core python3-pyatspi mount e2fsprogs"
 # The real screen reader, heard through a speech file: the system tests only.
 groups[screen-reader]="orca speech-dispatcher dbus-x11 openbox xvfb xdotool at-spi2-core"

@@ -186,11 +186,18 @@ void TForm::Loaded() {
 // A window opens on the screen of the window the user works in (the About window on the main
 // window's): centred there, or at its designed place measured from that screen's corner. Only a
 // screen too small for it makes it smaller, the window manager's frame counted once it is known.
+// Where the system places windows itself, the window that does not fit is shown maximized.
 void TForm::PlaceOnScreen() {
     const QWidget* active = QApplication::activeWindow();
     const QScreen& screen = active != nullptr ? *active->screen() : *window_->screen();
     const QRect available = screen.availableGeometry();
     QRect frame = window_->frameGeometry();
+    if (SystemPlacesWindows()) {
+        if (!fixedSize_ && !FitsOnScreen(frame.size(), available)) {
+            window_->setWindowState(window_->windowState() | Qt::WindowMaximized);
+        }
+        return;
+    }
     if (centred_) {
         frame.moveCenter(available.center());
     } else {

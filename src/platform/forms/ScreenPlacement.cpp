@@ -1,6 +1,7 @@
 #include "ScreenPlacement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -13,6 +14,14 @@ QRect FitOnScreen(const QRect& frame, const QRect& available) {
     const int top = std::clamp(frame.top(), available.top(),
                                available.top() + available.height() - size.height());
     return {QPoint(left, top), size};
+}
+
+bool SystemPlacesWindows() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool FitsOnScreen(const QSize& size, const QRect& available) {
+    return size.width() <= available.width() && size.height() <= available.height();
 }
 
 void FitWindowOnScreen(QWidget& window, const QRect& available) {

@@ -9,6 +9,12 @@ class QWidget;
 // screen's available area.
 QRect FitOnScreen(const QRect& frame, const QRect& available);
 
+// Whether the system places windows itself (Wayland): a program learns neither where its window
+// lies nor what the desktop's panels take, which Qt's available area then does not leave out. A
+// window maximized there gets the area the panels leave.
+bool SystemPlacesWindows();
+bool FitsOnScreen(const QSize& size, const QRect& available);
+
 // Moves and, where it must, shrinks a top-level window so that its frame lies within an area.
 void FitWindowOnScreen(QWidget& window, const QRect& available);
 
