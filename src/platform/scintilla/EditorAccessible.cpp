@@ -1,5 +1,6 @@
 #include "EditorAccessible.h"
 
+#include "EditsTold.h"
 #include "PointerResults.h"
 #include "SpokenNotice.h"
 
@@ -91,23 +92,22 @@ EditorAccessible::EditorAccessible(QsciScintillaBase& editor, OutsideAccess& out
 
 // Qt asks the factories with each class name of the widget, most derived first; ours answers
 // for a name that comes before QScintilla's.
-void EditorAccessible::Install(QsciScintillaBase& editor) {
+void EditorAccessible::Install(QsciScintillaBase& editor, EditsTold& edits) {
     static std::once_flag installed;
     std::call_once(installed, [] {
         QAccessible::installFactory(MakeEditorAccessible);
         qApp->installEventFilter(new ChangeHeardAnyway(qApp)); // owned by the application
     });
     editor.setProperty(kServed, true);
-    QObject::connect(
-        &editor, &Base::SCN_MODIFIED, &editor,
-        [&editor](int position, int type, const char*, int length, int, int, int, int, int, int) {
-            if (EditorAccessible* accessible = AccessibleOf(editor)) {
-                accessible->AnnounceChange(type, position, length);
-            }
-        });
+    edits.Follow([&editor](const TextEdit& edit) {
+        if (EditorAccessible* accessible = AccessibleOf(editor)) {
+            accessible->AnnounceEdit(edit);
+        }
+    });
+    // After the edits told, which are connected first: an insertion comes before the caret
+    // that moved past it.
     QObject::connect(&editor, &Base::SCN_UPDATEUI, &editor, [&editor](int) {
         if (EditorAccessible* accessible = AccessibleOf(editor)) {
-            accessible->AnnounceInsertion();
             accessible->AnnounceCaret();
         }
     });
@@ -118,7 +118,6 @@ void EditorAccessible::AnnounceNewText(QsciScintillaBase& editor) {
     if (accessible == nullptr) {
         return;
     }
-    accessible->insertion_.reset();
     // A text of any size is replaced; the notice carries it only while that stays cheap, and
     // the reader asks for what it needs.
     const long length = accessible->Length();
@@ -137,7 +136,6 @@ void EditorAccessible::AnnounceSubstitution(QsciScintillaBase& editor) {
     if (accessible == nullptr) {
         return;
     }
-    accessible->AnnounceInsertion();
     const auto line = static_cast<unsigned long>(
         accessible->Send(Base::SCI_LINEFROMPOSITION, accessible->Send(Base::SCI_GETCURRENTPOS)));
     const long start = accessible->Send(Base::SCI_POSITIONFROMLINE, line);
@@ -164,31 +162,21 @@ void EditorAccessible::PrepareDocument(QsciScintillaBase& view) {
     }
 }
 
-// Scintilla's notice of an insertion comes before the text is in, and without it; the insertion
-// is announced once it is in, at the next change or the next update of the view. (Its notice
-// after the insertion would have QScintilla announce it as well, counting characters from the
-// start of the text.)
-void EditorAccessible::AnnounceChange(int type, long position, long length) {
-    AnnounceInsertion();
-    if ((type & Base::SC_MOD_BEFOREINSERT) != 0) {
-        insertion_ = {position, length};
-    } else if ((type & Base::SC_MOD_BEFOREDELETE) != 0) {
-        int offset = 0;
-        int end = 0;
-        const QString removed = Range(position, position + length, &offset, &end);
-        QAccessibleTextRemoveEvent event(&editor_, offset, removed);
+// Told of a deletion while its text is still there.
+void EditorAccessible::AnnounceEdit(const TextEdit& edit) {
+    const auto position = static_cast<long>(edit.position);
+    const auto length = static_cast<long>(edit.length);
+    if (edit.insertion) {
+        QAccessibleTextInsertEvent event(
+            &editor_, ClampToInt(OffsetOf(position)),
+            length <= kCarried ? Range(position, position + length, nullptr, nullptr) : QString());
         QAccessible::updateAccessibility(&event);
-    }
-}
-
-void EditorAccessible::AnnounceInsertion() {
-    if (!insertion_ || outside_.BytesLent()) {
         return;
     }
-    const auto [position, length] = *std::exchange(insertion_, std::nullopt);
-    QAccessibleTextInsertEvent event(
-        &editor_, ClampToInt(OffsetOf(position)),
-        length <= kCarried ? Range(position, position + length, nullptr, nullptr) : QString());
+    int offset = 0;
+    int end = 0;
+    const QString removed = Range(position, position + length, &offset, &end);
+    QAccessibleTextRemoveEvent event(&editor_, offset, removed);
     QAccessible::updateAccessibility(&event);
 }
 

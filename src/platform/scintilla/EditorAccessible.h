@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <optional>
 
+class EditsTold;
 class QsciScintillaBase;
+struct TextEdit;
 
 // What the editor an EditorAccessible serves offers assistive technology besides Scintilla's
 // messages.
@@ -35,7 +36,7 @@ public:
     // and has the editor tell assistive technology of its edits and caret moves. QScintilla
     // would count characters from the start of the text for every edit even with no screen
     // reader about; the editor leaves the notices it bases that on unsent.
-    static void Install(QsciScintillaBase& editor);
+    static void Install(QsciScintillaBase& editor, EditsTold& edits);
     // For a text replaced whole by another document.
     static void AnnounceNewText(QsciScintillaBase& editor);
     // For a text whose bytes were substituted where they are, every line changed, its length
@@ -88,17 +89,10 @@ private:
                long* end) const;
     QString Range(long start, long end, int* startOffset, int* endOffset) const;
     long Length() const;
-    void AnnounceChange(int type, long position, long length);
-    void AnnounceInsertion();
+    void AnnounceEdit(const TextEdit& edit);
     void AnnounceCaret();
 
     QsciScintillaBase& editor_;
     OutsideAccess& outside_;
     long caretOffset_ = -1;
-    struct Insertion {
-        long position;
-        long length;
-    };
-    // Made, but not announced yet.
-    std::optional<Insertion> insertion_;
 };

@@ -26,8 +26,14 @@ void EditsTold::Noticed(int type, long position, long length) {
     TellPending();
     if ((type & Base::SC_MOD_BEFOREINSERT) != 0) {
         pending_ = {position, length, editor_.SendScintilla(Base::SCI_GETLENGTH) + length};
-    } else if (told_) {
-        told_({false, static_cast<std::size_t>(position), static_cast<std::size_t>(length), {}});
+    } else {
+        Tell({false, static_cast<std::size_t>(position), static_cast<std::size_t>(length), {}});
+    }
+}
+
+void EditsTold::Tell(const TextEdit& edit) const {
+    for (const auto& follower : followers_) {
+        follower(edit);
     }
 }
 
@@ -37,11 +43,11 @@ void EditsTold::TellPending() {
         return;
     }
     const auto [position, length, lengthAfter] = *std::exchange(pending_, std::nullopt);
-    if (!told_ || editor_.SendScintilla(Base::SCI_GETLENGTH) != lengthAfter) {
+    if (followers_.empty() || editor_.SendScintilla(Base::SCI_GETLENGTH) != lengthAfter) {
         return;
     }
     const auto* bytes = static_cast<const char*>(SendForPointer(
         editor_, Base::SCI_GETRANGEPOINTER, static_cast<std::uintptr_t>(position), length));
-    told_({true, static_cast<std::size_t>(position), static_cast<std::size_t>(length),
-           std::string_view(bytes, static_cast<std::size_t>(length))});
+    Tell({true, static_cast<std::size_t>(position), static_cast<std::size_t>(length),
+          std::string_view(bytes, static_cast<std::size_t>(length))});
 }

@@ -21,13 +21,14 @@ ScintillaEditor::ScintillaEditor(QWidget* parent)
     , historySteps_(new HistorySteps(*this)) // owned by the editor
 {
     // The only notices of changes asked for: those before an insertion or a deletion (the edits
-    // told, the accessible text), and the undo steps made outside Scintilla. Scintilla's notice
+    // told, which the document and the accessible text follow), and the undo steps made outside
+    // Scintilla. Scintilla's notice
     // after an insertion would have QScintilla tell assistive technology of it, counting
     // characters from the start of the text.
     SendScintilla(
         SCI_SETMODEVENTMASK,
         static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER));
-    EditorAccessible::Install(*this);
+    EditorAccessible::Install(*this, *edits_);
     new ShortcutKeysHeard(*this);  // owned by the editor
     new ScrollWidthAhead(*this);   // owned by the editor
     new SelectionWithFocus(*this); // owned by the editor

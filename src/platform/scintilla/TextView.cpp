@@ -159,7 +159,7 @@ void TextView::SetPerformOwnHistoryStep(std::function<bool(int token, bool undo)
 }
 
 void TextView::SetOnEdit(std::function<void(const TextEdit&)> told) {
-    editor_->Edits().SetTold(std::move(told));
+    editor_->Edits().Follow(std::move(told));
 }
 
 void TextView::TellPendingEdit() {
