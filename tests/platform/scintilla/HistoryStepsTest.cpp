@@ -1,6 +1,7 @@
 #include "scintilla/HistorySteps.h"
 
 #include <Qsci/qsciscintillabase.h>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -17,7 +18,7 @@ protected:
     };
 
     void SetUp() override {
-        editor_.SendScintilla(Base::SCI_SETTEXT, 0ul, "text");
+        editor_.SendScintilla(Base::SCI_SETTEXT, std::uintptr_t{0}, "text");
         editor_.SendScintilla(Base::SCI_EMPTYUNDOBUFFER);
         steps_->SetPerform([this](int token, bool undo) {
             performed_.push_back({token, undo});
