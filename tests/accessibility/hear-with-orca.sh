@@ -40,12 +40,22 @@ eval "$(dbus-launch --sh-syntax)"
 openbox >/dev/null 2>&1 &
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 speech-dispatcher --run-single --timeout 0 --config-dir "$lab/speechd" >/dev/null 2>&1 &
+# Orca's first start on a fresh system reads much from a cold disk. Now and then it hangs before
+# it speaks, with the editor not even started; it is then given one more start.
+orca_started() {
+    for _ in $(seq 600); do
+        grep -q "Screen reader on" "$speech" && return 0
+        sleep 0.1
+    done
+    return 1
+}
 orca -u "$lab/orca" >/dev/null 2>&1 &
-# Orca's first start on a fresh system reads much from a cold disk.
-for _ in $(seq 1200); do
-    grep -q "Screen reader on" "$speech" && break
-    sleep 0.1
-done
-grep -q "Screen reader on" "$speech" || { echo "Orca did not start" >&2; exit 1; }
+orca_pid=$!
+if ! orca_started; then
+    kill "$orca_pid" 2>/dev/null || true
+    wait "$orca_pid" 2>/dev/null || true
+    orca -u "$lab/orca" >/dev/null 2>&1 &
+    orca_started || { echo "Orca did not start, twice" >&2; exit 1; }
+fi
 # Debian's own Python, which has the AT-SPI bindings Orca depends on.
 /usr/bin/python3 "$here/hear-with-orca.py" "$program" "$speech"
