@@ -1,6 +1,5 @@
 #include "ShownText.h"
 #include "scintilla/EditorAccessible.h"
-#include "scintilla/ScintillaDocument.h"
 #include "scintilla/ScintillaEditor.h"
 
 #include <QAccessible>
