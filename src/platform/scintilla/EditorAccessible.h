@@ -1,10 +1,10 @@
 #pragma once
 
+#include "AccessibleText.h"
+
 #include <QAccessibleWidget>
 
-class EditsTold;
 class QsciScintillaBase;
-struct TextEdit;
 
 // What the editor an EditorAccessible serves offers assistive technology besides Scintilla's
 // messages.
@@ -20,39 +20,23 @@ protected:
     ~OutsideAccess() = default;
 };
 
-// What assistive technology sees of the text control: its text, caret and selection in
-// character offsets. QScintilla's own interface counts characters from the start of the text
-// for every conversion and every caret move; this one finds a line through Scintilla's index of
-// line starts in characters and counts only within that line, so each query costs about the
-// same anywhere in the text. While the bytes are lent, the text answers as busy and empty.
+// What assistive technology asks of the text control and does to it: the text, caret and
+// selection as AccessibleText counts them (QScintilla's own interface counts characters from the
+// start of the text for every conversion and every caret move), and edits, which go through the
+// editor's refusal as typed text does. While the bytes are lent, the text answers as busy and
+// empty.
 class EditorAccessible : public QAccessibleWidget,
                          public QAccessibleTextInterface,
                          public QAccessibleEditableTextInterface {
 public:
     EditorAccessible(QsciScintillaBase& editor, OutsideAccess& outside);
 
-    // Makes this interface the one Qt hands out for our editor widgets, which must be
-    // OutsideAccess as well, ahead of QScintilla's,
-    // and has the editor tell assistive technology of its edits and caret moves. QScintilla
-    // would count characters from the start of the text for every edit even with no screen
-    // reader about; the editor leaves the notices it bases that on unsent.
-    static void Install(QsciScintillaBase& editor, EditsTold& edits);
-    // For a text replaced whole by another document.
-    static void AnnounceNewText(QsciScintillaBase& editor);
-    // For a text whose bytes were substituted where they are, every line changed, its length
-    // kept.
-    static void AnnounceSubstitution(QsciScintillaBase& editor);
-    // For a document still empty, shown in a view of its own: while assistive technology
-    // listens, its index of characters grows with the text as it is added, away from the
-    // window, instead of being built whole at the first question.
-    static void PrepareDocument(QsciScintillaBase& view);
+    // Makes this interface the one Qt hands out for the editor, which must be OutsideAccess as
+    // well, ahead of QScintilla's.
+    static void Serve(QsciScintillaBase& editor);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
-
-    // Character offsets and byte positions, both ways.
-    long OffsetOf(long position) const;
-    long PositionOf(long offset) const;
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
@@ -81,18 +65,11 @@ public:
 
 private:
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
-    bool Utf8() const;
-    QString Decode(const char* bytes, long n) const;
-    // The byte range of the piece of text a boundary type names around a position; false
-    // where there is none.
-    bool Piece(long position, QAccessible::TextBoundaryType boundaryType, long* start,
-               long* end) const;
-    QString Range(long start, long end, int* startOffset, int* endOffset) const;
-    long Length() const;
-    void AnnounceEdit(const TextEdit& edit);
-    void AnnounceCaret();
+    // A piece around an offset, or none.
+    QString PieceText(long position, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                      int* endOffset) const;
 
     QsciScintillaBase& editor_;
     OutsideAccess& outside_;
-    long caretOffset_ = -1;
+    AccessibleText text_;
 };

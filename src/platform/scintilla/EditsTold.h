@@ -3,16 +3,17 @@
 #include "TextEdit.h"
 
 #include <QObject>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QsciScintillaBase;
 
-// Tells of every edit Scintilla makes to the text: a deletion while its bytes are still there, an
-// insertion once they are in. Scintilla's notice of an insertion comes before the text is in and
-// without it; the insertion is told at the next edit, the next update of the view, or when
-// asked. Owned by the editor.
+// Tells of every edit Scintilla makes to the text, once it is made, with its full position and
+// length. Scintilla's notices come before an edit and carry positions in 32 bits; an edit is told
+// at the next edit, the next update of the view, or when asked. Owned by the editor.
 class EditsTold : public QObject {
 public:
     explicit EditsTold(QsciScintillaBase& editor);
@@ -20,19 +21,26 @@ public:
     void Follow(std::function<void(const TextEdit&)> follower) {
         followers_.push_back(std::move(follower));
     }
-    // Tells an insertion not told yet.
+    // Tells an edit not told yet.
     void TellPending();
 
 private:
-    void Noticed(int type, long position, long length);
+    struct Noticed {
+        bool insertion;
+        std::uint32_t lowPosition;
+        std::uint32_t lowLength;
+        std::size_t lengthBefore;
+        // A small deletion's bytes, taken before they go, and where they were taken.
+        std::string removed;
+        std::size_t removedAt;
+    };
+
+    void Notice(int type, int position, int length);
+    void KeepRemoved(Noticed& deletion) const;
+    std::size_t Length() const;
     void Tell(const TextEdit& edit) const;
 
     QsciScintillaBase& editor_;
     std::vector<std::function<void(const TextEdit&)>> followers_;
-    struct Insertion {
-        long position;
-        long length;
-        long lengthAfter;
-    };
-    std::optional<Insertion> pending_;
+    std::optional<Noticed> pending_;
 };

@@ -1,6 +1,6 @@
 #include "ScintillaDocument.h"
 
-#include "EditorAccessible.h"
+#include "AccessibleNotices.h"
 #include "PointerResults.h"
 
 #include <algorithm>
@@ -70,7 +70,7 @@ ScintillaDocumentBuilder::ScintillaDocumentBuilder(
     scratch.SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0ul, loader_->ConvertToDocument());
     scratch.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE,
                           utf8 ? long{QsciScintillaBase::SC_CP_UTF8} : 0l);
-    EditorAccessible::PrepareDocument(scratch);
+    AccessibleNotices::PrepareDocument(scratch);
     const auto room = static_cast<unsigned long>(expectedBytes + RoomForTyping(expectedBytes));
     aside([&scratch, room] { scratch.SendScintilla(QsciScintillaBase::SCI_ALLOCATE, room); });
     if (scratch.SendScintilla(QsciScintillaBase::SCI_GETSTATUS) ==
@@ -97,7 +97,7 @@ QUIRLPAD_CALLS_SCINTILLA_LOADER void ScintillaDocumentBuilder::ShowIn(QsciScinti
     void* document = loader_.release()->ConvertToDocument();
     Adopt(editor, document);
     editor.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1ul);
-    EditorAccessible::AnnounceNewText(editor);
+    AccessibleNotices::AnnounceNewText(editor);
 }
 
 void ClearDocument(QsciScintillaBase& editor) {

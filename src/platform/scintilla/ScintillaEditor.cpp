@@ -1,5 +1,7 @@
 #include "ScintillaEditor.h"
 
+#include "AccessibleNotices.h"
+#include "InputMethodAnswers.h"
 #include "ScrollWidthAhead.h"
 #include "SelectionWithFocus.h"
 #include "ShortcutKeysHeard.h"
@@ -28,10 +30,11 @@ ScintillaEditor::ScintillaEditor(QWidget* parent)
     SendScintilla(
         SCI_SETMODEVENTMASK,
         static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER));
-    EditorAccessible::Install(*this, *edits_);
-    new ShortcutKeysHeard(*this);  // owned by the editor
-    new ScrollWidthAhead(*this);   // owned by the editor
-    new SelectionWithFocus(*this); // owned by the editor
+    EditorAccessible::Serve(*this);
+    new AccessibleNotices(*this, *this, *edits_); // owned by the editor
+    new ShortcutKeysHeard(*this);                 // owned by the editor
+    new ScrollWidthAhead(*this);                  // owned by the editor
+    new SelectionWithFocus(*this);                // owned by the editor
     standardCommands()
         ->find(QsciCommand::Redo)
         ->setAlternateKey((Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined());
@@ -127,7 +130,7 @@ void ScintillaEditor::ReturnBytes() {
 
 // An input method asks for the text around the caret, which it may do at any focus change.
 QVariant ScintillaEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
-    return bytesLent_ ? QWidget::inputMethodQuery(query) : QsciScintilla::inputMethodQuery(query);
+    return bytesLent_ ? QWidget::inputMethodQuery(query) : AnswerInputMethod(*this, query);
 }
 
 void ScintillaEditor::ShowChangedBytes() {
@@ -135,7 +138,7 @@ void ScintillaEditor::ShowChangedBytes() {
     // changed glyphs need; setting one to the value it has changes nothing else.
     SendScintilla(SCI_STYLESETCHANGEABLE, STYLE_DEFAULT,
                   SendScintilla(SCI_STYLEGETCHANGEABLE, STYLE_DEFAULT));
-    EditorAccessible::AnnounceSubstitution(*this);
+    AccessibleNotices::AnnounceSubstitution(*this);
 }
 
 void ScintillaEditor::undo() {
