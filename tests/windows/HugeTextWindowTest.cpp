@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <cstdio>
 #include <fstream>
@@ -105,8 +106,9 @@ protected:
     }
 };
 
-// Every edit at the end of a text past 2 GB is journaled where it was made: the text comes back
-// byte for byte, and a screen reader reads the end of it.
+// Every edit at the end of a text past 2 GB, typed, pasted, deleted, undone, redone, rotated or
+// committed by an input method, is journaled where it was made: the text comes back byte for
+// byte, and a screen reader reads the end of it.
 TEST_F(HugeFileJournal, EditsAtTheEndComeBackAfterACrashAndAreReadThere) {
     const std::string path = PathOf("huge.txt");
     const std::size_t lines = WriteHugeFile(path);
@@ -126,15 +128,20 @@ TEST_F(HugeFileJournal, EditsAtTheEndComeBackAfterACrashAndAreReadThere) {
     Click("ToolButton_Rot13");
     Key(Qt::Key_End, Qt::ControlModifier);
     Type(QStringLiteral("z"));
+    QInputMethodEvent composing(QStringLiteral("e"), {});
+    QApplication::sendEvent(&EditorWidget(), &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("\u00e9"));
+    QApplication::sendEvent(&EditorWidget(), &committed);
 
     const auto withoutBreak = [](std::string line) {
         return line.substr(0, line.size() - 2);
     };
     const std::string lastLine =
-        withoutBreak(Rot13(NumberedLine(lines - 1))) + "UR IREL YNFG YVARZNEXcnfgrqz";
+        withoutBreak(Rot13(NumberedLine(lines - 1))) + "UR IREL YNFG YVARZNEXcnfgrqz\xc3\xa9";
     const std::string lineBefore = Rot13(NumberedLine(lines - 2));
     const std::string_view text = View().Text();
-    ASSERT_EQ(text.size(), fileSize - 3 + 4 + 6 + 1) << text.substr(text.size() - 100);
+    ASSERT_EQ(text.size(), fileSize - 3 + 4 + 6 + 1 + 2) << text.substr(text.size() - 100);
     EXPECT_EQ(text.substr(text.size() - lastLine.size() - lineBefore.size()),
               lineBefore + lastLine);
     const std::size_t middle = lines / 2 * lineBefore.size();

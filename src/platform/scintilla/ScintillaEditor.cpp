@@ -19,6 +19,8 @@ ScintillaEditor::ScintillaEditor(QWidget* parent)
     , idleWrapping_(*this)
     , inputGate_(*this, idleWrapping_)
     , refusal_(*this)
+    , composition_(*this,
+                   [this](QInputMethodEvent* event) { QsciScintilla::inputMethodEvent(event); })
     , edits_(new EditsTold(*this))           // owned by the editor
     , historySteps_(new HistorySteps(*this)) // owned by the editor
 {
@@ -62,6 +64,16 @@ void ScintillaEditor::keyPressEvent(QKeyEvent* event) {
     }
     QsciScintilla::keyPressEvent(event);
     historySteps_->PerformNoted();
+}
+
+void ScintillaEditor::inputMethodEvent(QInputMethodEvent* event) {
+    if (refusal_.CanHold(event->commitString())) {
+        composition_.Take(*event);
+        return;
+    }
+    composition_.End();
+    RunUserCommand([this, text = event->commitString()] { refusal_.RequireHoldable(text); });
+    event->accept();
 }
 
 void ScintillaEditor::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CharacterRefusal.h"
+#include "Composition.h"
 #include "ContextMenu.h"
 #include "EditorAccessible.h"
 #include "EditsTold.h"
@@ -13,8 +14,8 @@
 
 // The Scintilla control as the editor needs it: its input led past the pieces that judge it
 // (the window's context menu, the gate that waits for wrapping, the refusal of characters the
-// text cannot hold, the undo steps made outside Scintilla), one way in for pasted, dropped and
-// middle-clicked text, and the text's bytes lent to be changed in place.
+// text cannot hold, input methods' text, the undo steps made outside Scintilla), one way in for
+// pasted, dropped and middle-clicked text, and the text's bytes lent to be changed in place.
 class ScintillaEditor : public QsciScintilla, public OutsideAccess {
 public:
     explicit ScintillaEditor(QWidget* parent);
@@ -49,6 +50,7 @@ public:
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -59,6 +61,7 @@ private:
     IdleWrapping idleWrapping_;
     InputGate inputGate_;
     CharacterRefusal refusal_;
+    Composition composition_;
     EditsTold* edits_;
     HistorySteps* historySteps_;
     std::function<void(const std::function<void()>& command)> runUserCommand_;
