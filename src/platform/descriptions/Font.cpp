@@ -2,6 +2,7 @@
 
 #include "Component.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -9,9 +10,11 @@
 void SetFontProperty(QWidget& widget, const DescriptionProperty& property) {
     QFont font = widget.font();
     if (property.name == "Font.Name") {
-        // The classic dialog face has no namesake here; the system's sans serif face stands in.
+        // The classic dialog face stands for the system's own; the face the system gives Qt's
+        // widgets stands in, one every system has, not a name only some resolve (Windows has no
+        // "Sans Serif", and Wine would find one of its own that Windows lacks).
         const std::string& name = StringValue(property);
-        font.setFamily(name == "MS Sans Serif" ? QStringLiteral("Sans Serif")
+        font.setFamily(name == "MS Sans Serif" ? QGuiApplication::font().family()
                                                : QString::fromStdString(name));
         font.setStyleHint(QFont::SansSerif);
     } else if (property.name == "Font.Height") {

@@ -76,7 +76,7 @@ private:
         const auto style = static_cast<unsigned long>(Send(Base::SCI_GETSTYLEAT, caret_));
         const auto length = static_cast<qsizetype>(Send(Base::SCI_STYLEGETFONT, style));
         QByteArray name(length + 1, '\0');
-        editor_.SendScintilla(Base::SCI_STYLEGETFONT, style, name.data());
+        editor_.SendScintilla(Base::SCI_STYLEGETFONT, style, static_cast<void*>(name.data()));
         name.truncate(length);
         return QFont(QString::fromUtf8(name), static_cast<int>(Send(Base::SCI_STYLEGETSIZE, style)),
                      Send(Base::SCI_STYLEGETBOLD, style) != 0 ? QFont::Bold : -1,
