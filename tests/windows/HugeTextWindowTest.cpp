@@ -64,6 +64,11 @@ TEST_F(HugeText, ATextPastTwoGigabytesShowsItsLastLineAndTakesEditsThere) {
 class HugeFileJournal : public JournalWindow {
 protected:
     void SetUp() override {
+#if defined(_WIN32)
+        GTEST_SKIP()
+            << "a text on Windows stays under 2 GB: QScintilla's messages answer in 32 bits "
+               "there";
+#endif
         if (kSanitized && qEnvironmentVariableIsEmpty("QUIRLPAD_HUGE_TESTS")) {
             GTEST_SKIP() << "gigabytes under AddressSanitizer take minutes; QUIRLPAD_HUGE_TESTS=1 "
                             "runs them";
