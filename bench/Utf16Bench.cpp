@@ -1,6 +1,6 @@
 // UTF-16 files to and from the editor's UTF-8, 100 MB of text in the program's 16 MiB blocks:
 // our converters against Qt's own, through QString, as the yardstick in the same run.
-#include "text/Utf16.h"
+#include "encodings/Utf16.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Holds every include under src/ to the README's table of rooms: a file may include headers of
-its own room and of the rooms its row names under "may use", nothing else. Prints each include
-that climbs where it may not and exits 1 if there is any.
+its own room and of the rooms its row names under "may use", nothing else; and no room holds
+more than 12 units (a header with its sources, one system's calls included), so that each stays
+one job a reader takes in. Prints each include that climbs where it may not and each room too
+full, and exits 1 if there is any.
 Usage: scripts/check-room-links.py [repository-root]"""
 import re
 import sys
@@ -11,6 +13,8 @@ from source_files import quoted_includes, sources
 
 repo = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).parent.parent).resolve()
 row = re.compile(r"^\| `(src/[^`]+)` \|.*\| ([^|]*) \|\s*$")
+most_units = 12
+system_calls = re.compile(r"(Posix|Windows)$")
 
 
 def rooms_from_readme():
@@ -44,9 +48,15 @@ def target_room(name, including, rooms):
     return found[0] if len(found) == 1 else None
 
 
+def units(folder):
+    """A room's units: its files by name, a system's own calls counted with their header."""
+    return {system_calls.sub("", file.stem) for file in sources(repo / folder)}
+
+
 def main():
     rooms = rooms_from_readme()
-    climbing = []
+    climbing = [f"{folder}: {len(units(folder))} units, more than {most_units}"
+                for folder in rooms if len(units(folder)) > most_units]
     for folder in rooms:
         for file in sources(repo / folder):
             for name in quoted_includes(file.read_text()):
@@ -56,7 +66,7 @@ def main():
                                     f"{target})")
     for line in climbing:
         print(line)
-    print(f"{len(rooms)} rooms, {len(climbing)} includes where a room may not reach")
+    print(f"{len(rooms)} rooms, {len(climbing)} includes where a room may not reach or rooms too full")
     return 1 if climbing else 0
 
 

@@ -1,6 +1,6 @@
 #include "FileDialogs.h"
 
-#include "text/PathName.h"
+#include "files/PathName.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "Control.h"
 #include "document/TextDocument.h"
-#include "scintilla/TextView.h"
+#include "textview/TextView.h"
 
 #include <cstddef>
 #include <string>

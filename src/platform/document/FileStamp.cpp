@@ -1,6 +1,6 @@
 #include "FileStamp.h"
 
-#include "text/FileFacts.h"
+#include "files/FileFacts.h"
 
 std::optional<FileStamp> FileStamp::Of(const std::string& path) {
     const std::optional<FileFacts> facts = FileFacts::Of(path);

@@ -1,8 +1,8 @@
 #include "SubstitutionHistory.h"
 
 #include "TextWork.h"
+#include "encodings/TextPieces.h"
 #include "runtime/Guarded.h"
-#include "text/TextPieces.h"
 
 SubstitutionHistory::SubstitutionHistory(TextView& view, std::function<void(const ByteTable&)> made)
     : view_(view)

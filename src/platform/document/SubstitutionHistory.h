@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scintilla/TextView.h"
-#include "text/ByteSubstitution.h"
+#include "encodings/ByteSubstitution.h"
+#include "textview/TextView.h"
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JournalRecords.h"
-#include "text/ByteSubstitution.h"
+#include "FileOrigin.h"
+#include "encodings/ByteSubstitution.h"
 
 #include <cstddef>
 #include <string_view>

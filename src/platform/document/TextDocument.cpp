@@ -3,11 +3,11 @@
 #include "Checksum.h"
 #include "FileStamp.h"
 #include "TextWork.h"
+#include "encodings/Utf8.h"
 #include "errors/Exceptions.h"
-#include "text/PathName.h"
-#include "text/PlainTextFile.h"
-#include "text/PlainTextSave.h"
-#include "text/Utf8.h"
+#include "files/PathName.h"
+#include "files/PlainTextFile.h"
+#include "files/PlainTextSave.h"
 
 #include <algorithm>
 #include <optional>

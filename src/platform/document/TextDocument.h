@@ -1,10 +1,9 @@
 #pragma once
 
-#include "JournalReplay.h"
 #include "SubstitutionHistory.h"
 #include "TextChanges.h"
 #include "TextOrigin.h"
-#include "scintilla/TextView.h"
+#include "textview/TextView.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,32 +14,32 @@
 // it, replacing it whole, substituting its bytes in place with undo, and one stream of every
 // change for whoever follows it. Its text is bytes, every line break CR LF; they move in and
 // out unchanged.
-class TextDocument final : public ReplayTarget {
+class TextDocument final {
 public:
     explicit TextDocument(TextView& view);
 
     // The file goes into a new text, which replaces the old one only once it is whole. Raises
     // EFOpenError; the text is unchanged then.
-    void LoadFile(const std::string& path) override;
+    void LoadFile(const std::string& path);
     // In the encoding of the file last loaded. Raises EFCreateError or EWriteError, the file
     // untouched when the text cannot be written in its encoding.
     void SaveFile(const std::string& path);
     bool IsOwnFile(const std::string& path) const { return origin_.IsOwnFile(path); }
 
-    std::string_view Text() const override { return view_.Text(); }
+    std::string_view Text() const { return view_.Text(); }
     // Copies at most size - 1 bytes of the text and a NUL.
     void CopyText(char* buffer, std::size_t size) const;
     // A new text of the same shape that one byte substitution makes of the old (a cipher's) is
     // written in place: caret, selection and view stay, and it is one undo step that costs its
     // table. Any other starts a fresh undo history, and raises std::bad_alloc, the text
     // unchanged, when it does not fit in memory.
-    void SetText(std::string_view text) override;
+    void SetText(std::string_view text);
     // Puts bytes in place of a range of the text, as an edit of its own.
-    void Replace(std::size_t position, std::size_t length, std::string_view bytes) override {
+    void Replace(std::size_t position, std::size_t length, std::string_view bytes) {
         view_.Replace(position, length, bytes);
     }
     // Every byte of the text goes through the table, as one undo step.
-    void Substitute(const ByteTable& table) override { history_.Apply(table); }
+    void Substitute(const ByteTable& table) { history_.Apply(table); }
     // Undo and redo start from the text as it is.
     void ForgetUndoHistory();
 

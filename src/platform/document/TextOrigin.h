@@ -1,7 +1,7 @@
 #pragma once
 
-#include "text/FileEncoding.h"
-#include "text/FileIdentity.h"
+#include "encodings/FileEncoding.h"
+#include "files/FileIdentity.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "TextWork.h"
 
-#include "text/TextPieces.h"
+#include "encodings/TextPieces.h"
 
 void ForEachPiece(std::string_view text, WorkProgress& progress,
                   const std::function<void(std::string_view piece)>& work) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/LongWork.h"
-#include "scintilla/TextView.h"
+#include "textview/TextView.h"
 
 #include <QString>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "DragDrop.h"
 
 #include "Form.h"
+#include "files/PathName.h"
 #include "runtime/Guarded.h"
-#include "text/PathName.h"
 
 #include <QDropEvent>
 #include <QMimeData>

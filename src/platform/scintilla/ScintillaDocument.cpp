@@ -1,8 +1,8 @@
 #include "ScintillaDocument.h"
 
-#include "AccessibleNotices.h"
 #include "PointerResults.h"
 
+#include <QAccessible>
 #include <algorithm>
 #include <new>
 
@@ -70,7 +70,13 @@ ScintillaDocumentBuilder::ScintillaDocumentBuilder(
     scratch.SendScintilla(QsciScintillaBase::SCI_SETDOCPOINTER, 0ul, loader_->ConvertToDocument());
     scratch.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE,
                           utf8 ? long{QsciScintillaBase::SC_CP_UTF8} : 0l);
-    AccessibleNotices::PrepareDocument(scratch);
+    // While assistive technology listens, the index of characters it reads by grows with the
+    // text as it is added, away from the window, instead of being built whole at its first
+    // question.
+    if (QAccessible::isActive()) {
+        scratch.SendScintilla(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
+                              QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    }
     const auto room = static_cast<unsigned long>(expectedBytes + RoomForTyping(expectedBytes));
     aside([&scratch, room] { scratch.SendScintilla(QsciScintillaBase::SCI_ALLOCATE, room); });
     if (scratch.SendScintilla(QsciScintillaBase::SCI_GETSTATUS) ==
@@ -97,7 +103,6 @@ QUIRLPAD_CALLS_SCINTILLA_LOADER void ScintillaDocumentBuilder::ShowIn(QsciScinti
     void* document = loader_.release()->ConvertToDocument();
     Adopt(editor, document);
     editor.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1ul);
-    AccessibleNotices::AnnounceNewText(editor);
 }
 
 void ClearDocument(QsciScintillaBase& editor) {

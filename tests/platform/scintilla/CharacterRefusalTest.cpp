@@ -1,4 +1,4 @@
-#include "scintilla/CharacterRefusal.h"
+#include "textview/CharacterRefusal.h"
 
 #include "errors/Exceptions.h"
 

@@ -1,6 +1,6 @@
 #include "ShownText.h"
 #include "errors/Exceptions.h"
-#include "scintilla/ScintillaEditor.h"
+#include "textview/ScintillaEditor.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

@@ -1,5 +1,5 @@
 #include "ShownText.h"
-#include "scintilla/ScintillaEditor.h"
+#include "textview/ScintillaEditor.h"
 
 #include <QApplication>
 #include <QTest>

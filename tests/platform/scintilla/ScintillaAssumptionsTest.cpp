@@ -1,6 +1,6 @@
 #include "ShownText.h"
-#include "scintilla/EditorAccessible.h"
-#include "scintilla/ScintillaEditor.h"
+#include "screenreader/EditorAccessible.h"
+#include "textview/ScintillaEditor.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "PlainTextSave.h"
+#include "encodings/FileEncoding.h"
+#include "encodings/Utf16.h"
+
+#include <QFileDevice>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The text as the file's bytes, handed on in pieces until `write` fails, the progress told
+// after each piece of the text.
+class FileContent {
+public:
+    FileContent(std::string_view text, FileEncoding encoding, const SaveProgress& progress)
+        : text_(text)
+        , encoding_(encoding)
+        , progress_(progress) {}
+
+    bool WriteInPieces(const std::function<bool(std::string_view piece)>& write) const;
+
+private:
+    // A megabyte at a time, so the encoded copy stays small.
+    static bool WriteEncoded(std::string_view piece, Utf16Encoder& encoder, std::string& encoded,
+                             const std::function<bool(std::string_view piece)>& write);
+
+    std::string_view text_;
+    FileEncoding encoding_;
+    const SaveProgress& progress_;
+};
+
+// Qt gives no reason for a write the system cut short (a disk that fills up part-way): the rest
+// is written again, and the call that then fails tells why.
+bool WriteAll(QFileDevice& file, std::string_view bytes);

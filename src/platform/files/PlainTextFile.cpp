@@ -1,0 +1,225 @@
+#include "PlainTextFile.h"
+
+#include "PathName.h"
+#include "SystemError.h"
+#include "encodings/LineBreakNormalizer.h"
+#include "encodings/Utf16.h"
+#include "encodings/Utf8.h"
+#include "errors/Exceptions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <utility>
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <windows.h>
+#endif
+
+namespace {
+
+constexpr qint64 kBlockSize = 1 << 20;
+
+// The text control counts positions in long, which is 32 bits where it is narrower than a
+// pointer (Windows).
+constexpr std::size_t kLargestText = sizeof(long) < sizeof(void*)
+                                         ? std::size_t{std::numeric_limits<long>::max()}
+                                         : std::numeric_limits<std::size_t>::max();
+
+#if defined(Q_OS_UNIX)
+// Opens only a regular file, by the exact bytes of its name. Opening never waits: a FIFO without
+// a writer would block a plain open until one comes.
+void OpenRegularFile(QFile& file, const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        throw EFOpenError(path, LastSystemError());
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        const std::string reason = LastSystemError();
+        ::close(fd);
+        throw EFOpenError(path, reason);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw EFOpenError(path, S_ISDIR(status.st_mode) ? "it is a folder" : "not a regular file");
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const std::string reason = LastSystemError();
+        ::close(fd);
+        throw EFOpenError(path, reason);
+    }
+}
+
+std::size_t PhysicalMemory() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    return static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize);
+}
+#else
+void OpenRegularFile(QFile& file, const std::string& path) {
+    file.setFileName(PathName(path));
+    const QFileInfo info(file);
+    if (info.isDir()) {
+        throw EFOpenError(path, "it is a folder");
+    }
+    if (info.exists() && !info.isFile()) {
+        throw EFOpenError(path, "not a regular file");
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw EFOpenError(path, file.errorString().toStdString());
+    }
+}
+
+std::size_t PhysicalMemory() {
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (!::GlobalMemoryStatusEx(&status)) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    return static_cast<std::size_t>(status.ullTotalPhys);
+}
+#endif
+
+// The text a file's blocks hold: without its byte order mark, and UTF-8 where the file is UTF-16.
+class TextDecoder {
+public:
+    TextDecoder(FileEncoding encoding, const std::string& path)
+        : path_(path)
+        , markLeft_(ByteOrderMark(encoding).size()) {
+        if (IsUtf16(encoding)) {
+            utf16_.emplace(Utf16Order(encoding));
+        }
+    }
+
+    // Valid until the next block. Raises EReadError.
+    std::string_view Decode(std::string_view block) {
+        const std::size_t mark = std::min(markLeft_, block.size());
+        markLeft_ -= mark;
+        block.remove_prefix(mark);
+        if (!utf16_) {
+            return block;
+        }
+        decoded_.clear();
+        utf16_->Append(block, decoded_);
+        RaiseOnFault();
+        return decoded_;
+    }
+
+    // Raises EReadError when the file ends inside a character.
+    void End() {
+        if (utf16_) {
+            utf16_->End();
+            RaiseOnFault();
+        }
+    }
+
+private:
+    void RaiseOnFault() const {
+        if (!utf16_->Fault().empty()) {
+            throw EReadError(path_, "it is marked as UTF-16 but holds " +
+                                        std::string(utf16_->Fault()) +
+                                        ", so it is not UTF-16 text");
+        }
+    }
+
+    const std::string& path_;
+    std::size_t markLeft_;
+    std::optional<Utf16Decoder> utf16_;
+    std::string decoded_;
+};
+
+} // namespace
+
+PlainTextReader::PlainTextReader(const std::string& path)
+    : PlainTextReader(path, PhysicalMemory()) {}
+
+PlainTextReader::PlainTextReader(const std::string& path, std::size_t limit)
+    : path_(path)
+    , limit_(limit) {
+    OpenRegularFile(file_, path);
+    const QByteArray start = file_.peek(4);
+    encoding_ = EncodingMarkedBy({start.constData(), static_cast<std::size_t>(start.size())});
+}
+
+PlainTextReader::TextShape PlainTextReader::Measure() {
+    std::size_t size = 0;
+    LineBreakNormalizer normalizer;
+    Utf8Checker utf8;
+    ReadText([&](std::string_view text) {
+        size += normalizer.Measure(text.data(), text.size());
+        if (size > limit_) {
+            throw EReadError(path_, "larger than this machine's memory");
+        }
+        if (size > kLargestText) {
+            throw EReadError(path_, "larger than the 2 GB a text may have on this system");
+        }
+        utf8.Feed(text);
+    });
+    measured_ = size;
+    return {size, utf8.Valid()};
+}
+
+void PlainTextReader::ReadAll(const std::function<void(std::string_view text)>& consume) {
+    std::string text;
+    LineBreakNormalizer normalizer;
+    std::size_t size = 0;
+    ReadText([&](std::string_view decoded) {
+        text.clear();
+        normalizer.Append(decoded.data(), decoded.size(), text);
+        size += text.size();
+        if (size > measured_) {
+            throw EReadError(path_, "the file changed while it was read");
+        }
+        consume(text);
+    });
+    if (size != measured_) {
+        throw EReadError(path_, "the file changed while it was read");
+    }
+}
+
+void PlainTextReader::ReadText(const std::function<void(std::string_view text)>& consume) {
+    TextDecoder decoder(encoding_, path_);
+    ReadBlocks([&](const char* block, std::size_t n) { consume(decoder.Decode({block, n})); });
+    decoder.End();
+}
+
+void PlainTextReader::ReadBlocks(
+    const std::function<void(const char* block, std::size_t n)>& consume) {
+    if (!file_.seek(0)) {
+        throw EReadError(path_, file_.errorString().toStdString());
+    }
+    const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
+    for (;;) {
+        const qint64 got = file_.read(block.get(), kBlockSize);
+        if (got < 0) {
+            throw EReadError(path_, file_.errorString().toStdString());
+        }
+        if (got == 0) {
+            return;
+        }
+        consume(block.get(), static_cast<std::size_t>(got));
+        if (progress_) {
+            progress_(static_cast<std::size_t>(got));
+        }
+    }
+}
+
+std::size_t PlainTextReader::FileSize() const {
+    return static_cast<std::size_t>(file_.size());
+}
+
+void PlainTextReader::SetProgress(std::function<void(std::size_t bytesRead)> progress) {
+    progress_ = std::move(progress);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "encodings/FileEncoding.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Told the number of bytes written after each piece of the text; it may raise to stop the
+// save, which then leaves the old file as it was.
+using SaveProgress = std::function<void(std::size_t written)>;
+
+// Writes the text, in the given encoding, as the file's whole content, writing through a symbolic
+// link and keeping the file's permissions, owner and group, and its other names (hard links). Path
+// is the name's exact bytes.
+//
+// Usually the text goes to a new file beside the old one, which takes its place only once every
+// byte is written. Where a new file could not be what the old one was (the file has other
+// names, its owner or group cannot be given to a new file, or its folder is closed to us) the
+// file is written in place instead, after a copy of its old content is kept in the cache
+// folder: a write that fails part-way puts the old content back.
+//
+// Raises EFCreateError when the file cannot be written at all (a file without any write
+// permission bit counts as such), EWriteError when writing fails; the old content is then
+// intact. The text must be UTF-8 for a UTF-16 file.
+void SavePlainTextFile(const std::string& path, std::string_view text,
+                       FileEncoding encoding = FileEncoding::Bytes,
+                       const SaveProgress& progress = {});

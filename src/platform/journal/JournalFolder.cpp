@@ -1,0 +1,34 @@
+#include "JournalFolder.h"
+
+#include "files/PathName.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <utility>
+
+std::vector<AbandonedJournal> AbandonedJournal::In(const std::string& folder) {
+    std::vector<AbandonedJournal> found;
+    const QFileInfoList files =
+        QDir(PathName(folder))
+            .entryInfoList({QStringLiteral("journal-*.journal")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& info : files) {
+        if (std::optional<LockedFile> file = LockedFile::Take(PathBytes(info.filePath()))) {
+            found.push_back(AbandonedJournal(std::move(*file)));
+        }
+    }
+    std::ranges::sort(found, std::greater{}, &AbandonedJournal::ModifiedNs);
+    return found;
+}
+
+AbandonedJournal::AbandonedJournal(LockedFile file)
+    : file_(std::move(file))
+    , modifiedNs_(file_.ModifiedNs()) {}
+
+std::string AbandonedJournal::Bytes() const {
+    return file_.ReadAll();
+}
+
+void AbandonedJournal::Remove() {
+    file_.Remove();
+}

@@ -1,0 +1,19 @@
+#include "JournalFolder.h"
+
+#include "errors/Exceptions.h"
+#include "files/PathName.h"
+
+#include <QDir>
+
+// The user's own local application data is private to the user already.
+std::string JournalFolder() {
+    const QString base = qEnvironmentVariable("LOCALAPPDATA");
+    if (base.isEmpty()) {
+        throw Exception("there is no local application data folder");
+    }
+    const QString folder = QDir(base).filePath(QStringLiteral("Quirlpad"));
+    if (!QDir().mkpath(folder)) {
+        throw Exception(PathBytes(QDir::toNativeSeparators(folder)) + ": cannot be made");
+    }
+    return PathBytes(folder);
+}

@@ -1,0 +1,192 @@
+#include "JournalRecords.h"
+
+#include "document/Checksum.h"
+#include "errors/Exceptions.h"
+
+#include <cstring>
+
+namespace {
+
+using Kind = JournalRecord::Kind;
+
+void PutNumber(std::string& to, std::uint64_t value) {
+    for (int byte = 0; byte < 8; ++byte) {
+        to += static_cast<char>((value >> (8 * byte)) & 0xff);
+    }
+}
+
+// Reads from the front of `from`; false when it is too short.
+bool TakeNumber(std::string_view& from, std::uint64_t& value) {
+    if (from.size() < 8) {
+        return false;
+    }
+    value = 0;
+    for (int byte = 0; byte < 8; ++byte) {
+        value |= std::uint64_t{static_cast<unsigned char>(from[byte])} << (8 * byte);
+    }
+    from.remove_prefix(8);
+    return true;
+}
+
+std::string Payload(const JournalRecord& record) {
+    std::string payload;
+    switch (record.kind) {
+    case Kind::Text:
+    case Kind::Snapshot:
+    case Kind::Substitute:
+        payload = record.bytes;
+        break;
+    case Kind::File:
+        PutNumber(payload, record.file.stamp.device);
+        PutNumber(payload, record.file.stamp.inode);
+        PutNumber(payload, record.file.stamp.size);
+        PutNumber(payload, static_cast<std::uint64_t>(record.file.stamp.modifiedNs));
+        PutNumber(payload, record.file.checksum);
+        payload += record.file.path;
+        break;
+    case Kind::Insert:
+        PutNumber(payload, record.position);
+        payload += record.bytes;
+        break;
+    case Kind::Delete:
+        PutNumber(payload, record.position);
+        PutNumber(payload, record.length);
+        break;
+    case Kind::State:
+        PutNumber(payload, record.length);
+        payload += record.bytes;
+        break;
+    }
+    return payload;
+}
+
+// False when the payload does not fit its kind.
+bool ReadPayload(std::string_view payload, JournalRecord& record) {
+    std::uint64_t number = 0;
+    switch (record.kind) {
+    case Kind::Text:
+    case Kind::Snapshot:
+        record.bytes = payload;
+        return true;
+    case Kind::Substitute:
+        record.bytes = payload;
+        return payload.size() == 256;
+    case Kind::File:
+        if (!TakeNumber(payload, record.file.stamp.device) ||
+            !TakeNumber(payload, record.file.stamp.inode) ||
+            !TakeNumber(payload, record.file.stamp.size) || !TakeNumber(payload, number)) {
+            return false;
+        }
+        record.file.stamp.modifiedNs = static_cast<std::int64_t>(number);
+        if (!TakeNumber(payload, number)) {
+            return false;
+        }
+        record.file.checksum = static_cast<std::uint32_t>(number);
+        record.file.path = payload;
+        return true;
+    case Kind::Insert:
+        if (!TakeNumber(payload, record.position)) {
+            return false;
+        }
+        record.bytes = payload;
+        return true;
+    case Kind::Delete:
+        return TakeNumber(payload, record.position) && TakeNumber(payload, record.length) &&
+               payload.empty();
+    case Kind::State:
+        if (!TakeNumber(payload, record.length)) {
+            return false;
+        }
+        record.bytes = payload;
+        return true;
+    }
+    return false;
+}
+
+bool KnownKind(unsigned char kind) {
+    return kind >= static_cast<unsigned char>(Kind::Text) &&
+           kind <= static_cast<unsigned char>(Kind::Snapshot);
+}
+
+} // namespace
+
+JournalRecord JournalRecord::Make(Kind kind, std::uint64_t position, std::uint64_t length,
+                                  std::string_view bytes) {
+    JournalRecord record;
+    record.kind = kind;
+    record.position = position;
+    record.length = length;
+    record.bytes = bytes;
+    return record;
+}
+
+JournalRecord JournalRecord::Whole(Kind kind, std::string_view text) {
+    return Make(kind, 0, 0, text);
+}
+
+JournalRecord JournalRecord::FromFile(const FileOrigin& file) {
+    JournalRecord record = Make(Kind::File, 0, 0, {});
+    record.file = file;
+    return record;
+}
+
+JournalRecord JournalRecord::Insert(std::uint64_t position, std::string_view bytes) {
+    return Make(Kind::Insert, position, 0, bytes);
+}
+
+JournalRecord JournalRecord::Delete(std::uint64_t position, std::uint64_t length) {
+    return Make(Kind::Delete, position, length, {});
+}
+
+JournalRecord JournalRecord::Substitute(const std::array<unsigned char, 256>& table) {
+    return Make(Kind::Substitute, 0, 0,
+                std::string_view(reinterpret_cast<const char*>(table.data()), table.size()));
+}
+
+JournalRecord JournalRecord::State(std::uint64_t lines, std::string_view fileName) {
+    return Make(Kind::State, 0, lines, fileName);
+}
+
+// Kind, payload length, payload, then the checksum of all three.
+std::string EncodeRecord(const JournalRecord& record) {
+    const std::string payload = Payload(record);
+    std::string framed;
+    framed.reserve(payload.size() + 1 + 8 + 8);
+    framed += static_cast<char>(record.kind);
+    PutNumber(framed, payload.size());
+    framed += payload;
+    PutNumber(framed, Checksum::Of(framed));
+    return framed;
+}
+
+JournalContents DecodeJournal(std::string_view bytes) {
+    if (!bytes.starts_with(kJournalHeader)) {
+        throw Exception("It is not a journal of unsaved text.");
+    }
+    bytes.remove_prefix(kJournalHeader.size());
+    JournalContents contents;
+    while (!bytes.empty()) {
+        std::string_view rest = bytes;
+        const auto kind = static_cast<unsigned char>(rest.front());
+        rest.remove_prefix(1);
+        std::uint64_t length = 0;
+        std::uint64_t checksum = 0;
+        JournalRecord record;
+        record.kind = static_cast<Kind>(kind);
+        if (!KnownKind(kind) || !TakeNumber(rest, length) || length > rest.size()) {
+            contents.cutShort = true;
+            break;
+        }
+        const std::string_view payload = rest.substr(0, length);
+        rest.remove_prefix(length);
+        const std::size_t framedSize = bytes.size() - rest.size();
+        if (!TakeNumber(rest, checksum) || checksum != Checksum::Of(bytes.substr(0, framedSize)) ||
+            !ReadPayload(payload, record)) {
+            contents.cutShort = true;
+            break;
+        }
+        contents.records.push_back(std::move(record));
+        bytes = rest;
+    }
+    return contents;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "document/FileOrigin.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One record of a journal: where the text came from (a text of its own, or a file), or one
+// change since, or how the window stood.
+struct JournalRecord {
+    enum class Kind : std::uint8_t {
+        Text = 1,       // bytes: the whole text, as it was given
+        File = 2,       // file: the text is that file's
+        Insert = 3,     // bytes put in at position
+        Delete = 4,     // length bytes taken out at position
+        Substitute = 5, // bytes: the 256-byte table every byte of the text went through
+        State = 6,      // length: the text's lines; bytes: the window's file name
+        Snapshot = 7,   // bytes: the whole text, unsaved, in place of what came before
+    };
+    Kind kind = Kind::Text;
+    std::uint64_t position = 0;
+    std::uint64_t length = 0;
+    std::string bytes;
+    FileOrigin file;
+    bool operator==(const JournalRecord&) const = default;
+
+    static JournalRecord Whole(Kind kind, std::string_view text);
+    static JournalRecord FromFile(const FileOrigin& file);
+    static JournalRecord Insert(std::uint64_t position, std::string_view bytes);
+    static JournalRecord Delete(std::uint64_t position, std::uint64_t length);
+    static JournalRecord Substitute(const std::array<unsigned char, 256>& table);
+    static JournalRecord State(std::uint64_t lines, std::string_view fileName);
+
+private:
+    static JournalRecord Make(Kind kind, std::uint64_t position, std::uint64_t length,
+                              std::string_view bytes);
+};
+
+// What opens every journal.
+inline constexpr std::string_view kJournalHeader = "QUIRLPAD-JOURNAL 1\n";
+
+// The record as it goes on disk, with its own length and checksum, so that one cut short or
+// damaged is known.
+std::string EncodeRecord(const JournalRecord& record);
+
+struct JournalContents {
+    std::vector<JournalRecord> records;
+    // The whole records before a cut or a damaged one; the rest is lost.
+    bool cutShort = false;
+};
+
+// Raises Exception when the bytes are no journal at all.
+JournalContents DecodeJournal(std::string_view bytes);

@@ -1,0 +1,104 @@
+#include "JournalReplay.h"
+
+#include "document/Checksum.h"
+#include "document/FileStamp.h"
+#include "errors/Exceptions.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using Kind = JournalRecord::Kind;
+
+bool IsOrigin(const JournalRecord& record) {
+    return record.kind == Kind::Text || record.kind == Kind::File || record.kind == Kind::Snapshot;
+}
+
+bool IsChange(const JournalRecord& record) {
+    return record.kind == Kind::Insert || record.kind == Kind::Delete ||
+           record.kind == Kind::Substitute;
+}
+
+// Where the text last came from: everything before is superseded.
+std::vector<JournalRecord>::const_iterator LastOrigin(const std::vector<JournalRecord>& records) {
+    const auto found = std::find_if(records.rbegin(), records.rend(), IsOrigin);
+    return found == records.rend() ? records.end() : std::prev(found.base());
+}
+
+void RequireFits(bool fits) {
+    if (!fits) {
+        throw Exception("The journal does not fit the text it describes; what came before "
+                        "that place was restored.");
+    }
+}
+
+void LoadOrigin(const JournalRecord& origin, ReplayTarget& target) {
+    if (origin.kind != Kind::File) {
+        target.SetText(origin.bytes);
+        return;
+    }
+    const std::string& path = origin.file.path;
+    if (FileStamp::Of(path) != origin.file.stamp) {
+        throw Exception("The unsaved text was made from " + path +
+                        ", which has changed or is gone since; nothing was restored.");
+    }
+    target.LoadFile(path);
+    if (Checksum::Of(target.Text()) != origin.file.checksum) {
+        throw Exception("The unsaved text was made from " + path +
+                        ", which holds another text now; nothing was restored.");
+    }
+}
+
+} // namespace
+
+JournalSummary Summarize(const std::vector<JournalRecord>& records) {
+    JournalSummary summary;
+    const auto origin = LastOrigin(records);
+    if (origin == records.end()) {
+        return summary;
+    }
+    summary.unsaved =
+        origin->kind == Kind::Snapshot || std::any_of(origin, records.end(), IsChange);
+    for (const JournalRecord& record : records) {
+        if (record.kind == Kind::State) {
+            summary.lines = record.length;
+            summary.name = record.bytes;
+        }
+    }
+    summary.from = origin->kind == Kind::File ? origin->file.path : summary.name;
+    return summary;
+}
+
+std::size_t Replay(const std::vector<JournalRecord>& records, ReplayTarget& target) {
+    const auto origin = LastOrigin(records);
+    if (origin == records.end()) {
+        return 0;
+    }
+    LoadOrigin(*origin, target);
+    std::size_t lastChange = 0;
+    for (auto record = std::next(origin); record != records.end(); ++record) {
+        const std::size_t length = target.Text().size();
+        switch (record->kind) {
+        case Kind::Insert:
+            RequireFits(record->position <= length);
+            target.Replace(record->position, 0, record->bytes);
+            lastChange = record->position + record->bytes.size();
+            break;
+        case Kind::Delete:
+            RequireFits(record->position <= length && record->length <= length - record->position);
+            target.Replace(record->position, record->length, {});
+            lastChange = record->position;
+            break;
+        case Kind::Substitute: {
+            ByteTable table;
+            std::memcpy(table.data(), record->bytes.data(), table.size());
+            target.Substitute(table);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return lastChange;
+}

@@ -1,0 +1,156 @@
+#include "FileBytes.h"
+#include "FileDialogAnswer.h"
+#include "JournalWindowFixture.h"
+#include "SmallFileSystem.h"
+#include "UnsavedTextJournal.h"
+#include "journal/JournalRecords.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <memory>
+
+namespace {
+
+TEST_F(JournalWindow, TypedTextAndACipherComeBackAfterACrash) {
+    Type(QStringLiteral("Hello world"));
+    QTest::keyClick(&EditorWidget(), Qt::Key_Return);
+    Type(QStringLiteral("second"));
+    QTest::keyClick(&EditorWidget(), Qt::Key_R, Qt::ControlModifier);
+    Type(QStringLiteral("!"));
+    QTest::keyClick(&EditorWidget(), Qt::Key_Backspace);
+    Type(QStringLiteral("?"));
+    const std::string expected = Text();
+    ASSERT_EQ(expected, "Uryyb jbeyq\r\nfrpbaq?");
+    Crash();
+
+    StartAgain(QMessageBox::Yes);
+    EXPECT_TRUE(question_.startsWith("Quirlpad ended without closing on "))
+        << question_.toStdString();
+    EXPECT_TRUE(question_.endsWith("with unsaved text (2 lines; typed). Restore it?"))
+        << question_.toStdString();
+    EXPECT_EQ(Text(), expected);
+    EXPECT_EQ(Main().CurrentFileName, "");
+    EXPECT_EQ(View().Caret(), expected.size()) << "the caret at the last change";
+    QTest::keyClick(&EditorWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), expected) << "the undo history starts afresh";
+    EXPECT_TRUE(Journals().isEmpty());
+}
+
+TEST_F(JournalWindow, AnOpenedFileCipheredAndTypedComesBackWithItsName) {
+    const std::string path = PathOf("opened.txt");
+    WriteFileBytes(path, "Some text\r\nfrom a file\r\n");
+    Open(path);
+    Click("ToolButton_Rot13");
+    View().MoveCaretTo(Main().RichEdit1->GetTextLen());
+    Type(QStringLiteral("typed"));
+    const std::string expected = Text();
+    Crash();
+
+    StartAgain(QMessageBox::Yes);
+    EXPECT_TRUE(question_.contains(QStringLiteral("(3 lines; from %1)").arg(path.c_str())))
+        << question_.toStdString();
+    EXPECT_EQ(Text(), expected);
+    EXPECT_EQ(Main().CurrentFileName, path);
+}
+
+// Saved text is the file's: nothing is left to restore, and no question comes.
+TEST_F(JournalWindow, SavedOrClosedTextIsNotOffered) {
+    Type(QStringLiteral("kept in a file"));
+    const std::string path = PathOf("saved.txt");
+    ConfirmNextFileDialog(path);
+    Click("ToolButton_Save");
+    Crash();
+    StartAgain(QMessageBox::Yes);
+    EXPECT_TRUE(question_.isEmpty()) << question_.toStdString();
+    EXPECT_EQ(Text(), "another start");
+    EXPECT_TRUE(Journals().isEmpty());
+
+    journal_ = std::make_unique<UnsavedTextJournal>(Main(), Folder());
+    Type(QStringLiteral("discarded"));
+    journal_->DiscardUnlessSessionEnded();
+    EXPECT_TRUE(Journals().isEmpty());
+}
+
+TEST_F(JournalWindow, NoDeletesTheJournal) {
+    Type(QStringLiteral("not wanted"));
+    Crash();
+    StartAgain(QMessageBox::No);
+    EXPECT_FALSE(question_.isEmpty());
+    EXPECT_EQ(Text(), "another start");
+    EXPECT_TRUE(Journals().isEmpty());
+}
+
+TEST_F(JournalWindow, AChangedOriginFileIsReportedNotReplayed) {
+    const std::string path = PathOf("origin.txt");
+    WriteFileBytes(path, "original");
+    Open(path);
+    Type(QStringLiteral("x"));
+    Crash();
+    WriteFileBytes(path, "changed by someone else");
+
+    StartAgain(QMessageBox::Yes);
+    EXPECT_TRUE(message_.contains("which has changed or is gone since; nothing was restored"))
+        << message_.toStdString();
+    EXPECT_EQ(Text(), "another start");
+    EXPECT_TRUE(Journals().isEmpty());
+}
+
+TEST_F(JournalWindow, AGarbageJournalIsRefusedWithAMessage) {
+    journal_.reset();
+    WriteFileBytes(PathOf("journal-1-1.journal"), "not a journal at all");
+    StartAgain(QMessageBox::Yes);
+    EXPECT_TRUE(message_.contains("cannot be restored")) << message_.toStdString();
+    EXPECT_EQ(Text(), "another start");
+}
+
+// Changes that outgrow the text are replaced by one snapshot of it, once; restoring gives the
+// same text.
+TEST_F(JournalWindow, ChangesThatOutgrowTheTextStartTheJournalAfresh) {
+    View().Replace(0, 0, std::string(std::size_t{2} << 20, 'a'));
+    View().Replace(0, std::size_t{3} << 19, "");
+    QTest::qWait(2500);
+    ASSERT_EQ(Journals().size(), 1);
+    const auto first = [this] {
+        const std::string bytes = ReadFileBytes(dir_.filePath(Journals()[0]).toStdString());
+        return DecodeJournal(bytes).records.at(0).kind;
+    };
+    EXPECT_EQ(first(), JournalRecord::Kind::Snapshot);
+    Type(QStringLiteral("z"));
+    QTest::qWait(1500);
+    EXPECT_EQ(first(), JournalRecord::Kind::Snapshot);
+    const std::string expected = Text();
+    Crash();
+    StartAgain(QMessageBox::Yes);
+    EXPECT_TRUE(Text() == expected) << "the restored text differs";
+}
+
+// A disk that fills up stops the journal, which goes rather than offer an old text later; the
+// status bar says so and editing goes on.
+TEST_F(JournalWindow, AFullDiskStopsTheJournalAndEditingGoesOn) {
+    SmallFileSystem disk(SmallFileSystem::Kind::Tmpfs, 256);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << SmallFileSystem::WhyNotMounted();
+    }
+    journal_ = std::make_unique<UnsavedTextJournal>(Main(), disk.Path(""));
+    View().Replace(0, 0, std::string(std::size_t{512} << 10, 'a'));
+    QStatusBar& bar = *Main().Window().findChild<QStatusBar*>();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&bar] { return bar.currentMessage().startsWith("Unsaved text is not being kept"); },
+        5000));
+    EXPECT_TRUE(QDir(QString::fromStdString(disk.Path(""))).entryList(QDir::Files).isEmpty());
+    Type(QStringLiteral("b"));
+    EXPECT_EQ(Main().RichEdit1->GetTextLen(), (std::size_t{512} << 10) + 1);
+    journal_.reset();
+}
+
+// A journal that cannot be made is said once in the status bar; editing goes on.
+TEST_F(JournalWindow, AJournalThatCannotBeKeptIsSaidAndEditingGoesOn) {
+    journal_ = std::make_unique<UnsavedTextJournal>(Main(), PathOf("no/such/folder"));
+    EXPECT_TRUE(Main().Window().findChild<QStatusBar*>()->currentMessage().startsWith(
+        "Unsaved text is not being kept"));
+    Type(QStringLiteral("still typed"));
+    EXPECT_EQ(Text(), "still typed");
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "encodings/ByteSubstitution.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::string Applied(std::string text, const ByteTable& table) {
+    Substitute(text.data(), text.size(), table);
+    return text;
+}
+
+// Each case: the old text, the new one, and whether a shape-keeping substitution joins them.
+TEST(ByteSubstitution, FoundOnlyWhereTheTextKeepsItsShape) {
+    const struct {
+        const char* name;
+        std::string from;
+        std::string to;
+        bool found;
+    } cases[] = {
+        {"ROT13 with line breaks and UTF-8", "Hello,\r\nw\xc3\xb6rld 42\r\n",
+         "Uryyb,\r\nj\xc3\xb6"
+         "eyq 42\r\n",
+         true},
+        {"ROT13 with the digits", "ab 0189", "no 5634", true},
+        {"ROT47 with a NUL", std::string("a!~\0z", 5), std::string("2PO\0K", 5), true},
+        {"one byte per character", "caf\xe9\r\n", "pns\xe9\r\n", true},
+        {"nothing changes", "same\r\n", "same\r\n", true},
+        {"empty", "", "", true},
+        {"a different length", "abc", "nopq", false},
+        {"a line break moved", "ab\r\ncd", "a\r\nbcd", false},
+        {"a byte becomes LF", "abc", "a\nc", false},
+        {"LF becomes CR", "a\nb", "a\rb", false},
+        {"a byte from 0x80 up changes", "\xc3\xa9", "\xc3\xa8", false},
+        {"ASCII becomes a byte from 0x80 up", "abc",
+         "a\xe9"
+         "c",
+         false},
+        {"one byte becomes two different ones", "aa", "ab", false},
+        {"two bytes become one", "ab", "cc", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto table = ShapeKeepingSubstitution(c.from, c.to);
+        ASSERT_EQ(table.has_value(), c.found);
+        if (table) {
+            EXPECT_EQ(Applied(c.from, *table), c.to);
+            EXPECT_EQ(Applied(c.to, Inverse(*table)), c.from);
+            EXPECT_EQ(IsIdentity(*table), c.from == c.to);
+        }
+    }
+}
+
+// The text is compared in pieces; a byte must map the same way in every piece.
+TEST(ByteSubstitution, SeesAConflictInALaterPiece) {
+    const std::size_t size = (std::size_t{16} << 20) + 2;
+    std::string from(size, 'a');
+    std::string to(size, 'n');
+    std::size_t compared = 0;
+    const auto counted = [&compared](std::size_t n) {
+        compared += n;
+    };
+    ASSERT_TRUE(ShapeKeepingSubstitution(from, to, counted).has_value());
+    EXPECT_EQ(compared, size);
+
+    to.back() = 'b';
+    EXPECT_FALSE(ShapeKeepingSubstitution(from, to).has_value());
+}
+
+} // namespace

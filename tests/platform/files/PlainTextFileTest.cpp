@@ -1,0 +1,483 @@
+#include "files/PlainTextFile.h"
+
+#include "FileBytes.h"
+#include "SmallFileSystem.h"
+#include "Utf16Bytes.h"
+#include "errors/Exceptions.h"
+#include "files/PlainTextSave.h"
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <system_error>
+#if !defined(_WIN32)
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlainTextFile : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("quirlpad-files-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir_);
+    }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    std::size_t EntriesInDir() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
+    }
+
+    // An empty folder but for doc.txt with old content, which may have a second name, so that
+    // a save writes it in place.
+    void StartWithOldDocument(bool secondName) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        WriteFileBytes(Path("doc.txt"), "the old content");
+        if (secondName) {
+            fs::create_hard_link(Path("doc.txt"), Path("other-name.txt"));
+        }
+    }
+
+    fs::path dir_;
+};
+
+template <typename Error, typename Call> void ExpectError(Call call, const std::string& message) {
+    try {
+        call();
+        ADD_FAILURE() << "no error, expected: " << message;
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Message(), message);
+    }
+}
+
+std::string LoadPlainTextFile(const std::string& path) {
+    PlainTextReader reader(path);
+    reader.Measure();
+    std::string text;
+    reader.ReadAll([&text](std::string_view block) { text += block; });
+    return text;
+}
+
+std::string EveryByteValue() {
+    std::string bytes;
+    for (int b = 0; b < 256; ++b) {
+        bytes += static_cast<char>(b);
+    }
+    return bytes;
+}
+
+TEST_F(PlainTextFile, OpenAndSaveAgainKeepsEveryByteButLineBreaks) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string text;
+    };
+    std::string everyByteAsText = EveryByteValue();
+    everyByteAsText.replace(0x0a, 4, "\r\n\x0b\x0c\r\n"); // lone LF and lone CR become CR LF
+    const Case cases[] = {
+        {"every byte value", EveryByteValue(), everyByteAsText},
+        {"invalid UTF-8", "\xc3\x28 \xa0\xa1 \xf0\x28\x8c\xbc\r\n\xff",
+         "\xc3\x28 \xa0\xa1 \xf0\x28\x8c\xbc\r\n\xff"},
+        {"no final line break", "one\ntwo", "one\r\ntwo"},
+        {"zero bytes", "", ""},
+        {"mixed breaks", "a\r\nb\nc\rd", "a\r\nb\r\nc\r\nd"},
+    };
+    for (const Case& c : cases) {
+        WriteFileBytes(Path("in.txt"), c.file);
+        const std::string text = LoadPlainTextFile(Path("in.txt"));
+        EXPECT_EQ(text, c.text) << c.name;
+        SavePlainTextFile(Path("out.txt"), text);
+        EXPECT_EQ(ReadFileBytes(Path("out.txt")), c.text) << c.name;
+        EXPECT_EQ(LoadPlainTextFile(Path("out.txt")), c.text) << c.name << ": not stable";
+    }
+}
+
+TEST_F(PlainTextFile, AMarkedFileGivesItsTextAndIsWrittenBackAsItWas) {
+    struct Case {
+        const char* name;
+        std::string file;
+        FileEncoding encoding;
+        std::string text;
+    };
+    const std::string text = "H\xC3\xA9llo \xE2\x82\xAC\r\n\xF0\x9D\x84\x9E x\r\n";
+    const Case cases[] = {
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + text, FileEncoding::Utf8WithMark, text},
+        {"UTF-16 LE", "\xFF\xFE" + Utf16Bytes(text, false), FileEncoding::Utf16LittleEndian, text},
+        {"UTF-16 BE", "\xFE\xFF" + Utf16Bytes(text, true), FileEncoding::Utf16BigEndian, text},
+        {"only a mark", "\xFF\xFE", FileEncoding::Utf16LittleEndian, ""},
+        {"not a mark", "\xFF\xFD", FileEncoding::Bytes, "\xFF\xFD"},
+    };
+    for (const Case& c : cases) {
+        WriteFileBytes(Path("in.txt"), c.file);
+        PlainTextReader reader(Path("in.txt"));
+        EXPECT_EQ(reader.Encoding(), c.encoding) << c.name;
+        const PlainTextReader::TextShape shape = reader.Measure();
+        std::string loaded;
+        reader.ReadAll([&loaded](std::string_view block) { loaded += block; });
+        EXPECT_EQ(loaded, c.text) << c.name;
+        EXPECT_EQ(shape.size, c.text.size()) << c.name;
+        SavePlainTextFile(Path("out.txt"), loaded, c.encoding);
+        EXPECT_EQ(ReadFileBytes(Path("out.txt")), c.file) << c.name;
+    }
+}
+
+// Line breaks become CR LF in UTF-16 as in bytes, also where a block ends between a CR and its
+// LF or inside a surrogate pair.
+TEST_F(PlainTextFile, AUtf16FileIsReadWholeAcrossBlocks) {
+    const std::string line = "\xF0\x9D\x84\x9E line\r";
+    std::string text;
+    while (text.size() < (3u << 20)) {
+        text += line + (text.size() % 3 == 0 ? "\n" : "");
+    }
+    WriteFileBytes(Path("big.txt"), "\xFE\xFF" + Utf16Bytes(text, true));
+    std::string expected;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        expected += text[at];
+        if (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] != '\n')) {
+            expected += '\n';
+        }
+    }
+    EXPECT_EQ(LoadPlainTextFile(Path("big.txt")), expected);
+}
+
+TEST_F(PlainTextFile, AFileMarkedAsUtf16ThatIsNotIsRefused) {
+    struct Case {
+        std::string file;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"\xFF\xFE"
+         "a",
+         "an odd number of bytes"},
+        {"\xFF\xFE" + std::string(1 << 20, 'a') + "\x3D\xD8", "a lone surrogate"},
+        {std::string("\xFE\xFF\xDC\x00", 4), "a lone surrogate"},
+    };
+    for (const Case& c : cases) {
+        WriteFileBytes(Path("bad.txt"), c.file);
+        ExpectError<EReadError>([&] { LoadPlainTextFile(Path("bad.txt")); },
+                                "Cannot read file " + Path("bad.txt") +
+                                    ": it is marked as UTF-16 but holds " + c.fault +
+                                    ", so it is not UTF-16 text");
+    }
+}
+
+TEST_F(PlainTextFile, LoadReadsFilesLargerThanOneBlock) {
+    std::string file;
+    for (int line = 0; file.size() < 3u << 20; ++line) {
+        file += "line " + std::to_string(line) + (line % 2 ? "\n" : "\r\n");
+    }
+    WriteFileBytes(Path("big.txt"), file);
+    const std::string text = LoadPlainTextFile(Path("big.txt"));
+    const PlainTextReader::TextShape shape = PlainTextReader(Path("big.txt")).Measure();
+    EXPECT_EQ(shape.size, text.size());
+    EXPECT_TRUE(shape.utf8);
+    std::string expected;
+    for (int line = 0; expected.size() < text.size(); ++line) {
+        expected += "line " + std::to_string(line) + "\r\n";
+    }
+    EXPECT_EQ(text, expected);
+}
+
+// Only regular files open, and refusing never waits: a FIFO without a writer would block a
+// plain open until one came.
+TEST_F(PlainTextFile, LoadRefusesAnythingButARegularFileAtOnce) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no FIFOs, Unix sockets or /dev";
+#else
+    fs::create_directory(Path("folder"));
+    fs::create_symlink(Path("nowhere"), Path("dangling"));
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = Path("socket");
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {Path("missing.txt"), "No such file or directory"},
+        {Path("folder"), "it is a folder"},
+        {Path("dangling"), "No such file or directory"},
+        {Path("fifo"), "not a regular file"},
+        {socketPath, "No such device or address"},
+        {"/dev/null", "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+    };
+    for (const auto& [path, reason] : cases) {
+        ExpectError<EFOpenError>([&] { LoadPlainTextFile(path); },
+                                 "Cannot open file " + path + ": " + reason);
+    }
+    ::close(sock);
+#endif
+}
+
+TEST_F(PlainTextFile, LoadTakesANameAsItsExactBytes) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows names are UTF-16 text, not bytes";
+#else
+    const std::string name = Path("x\xffy\nz.txt");
+    WriteFileBytes(name, "bytes");
+    EXPECT_EQ(LoadPlainTextFile(name), "bytes");
+#endif
+}
+
+// What a file that never ends meets, with a limit small enough for a test.
+TEST_F(PlainTextFile, LoadStopsAtItsLimitAndNamesTheFile) {
+    WriteFileBytes(Path("long.txt"), std::string(3 << 20, 'x'));
+    PlainTextReader reader(Path("long.txt"), 1 << 20);
+    ExpectError<EReadError>([&] { reader.Measure(); }, "Cannot read file " + Path("long.txt") +
+                                                           ": larger than this machine's memory");
+}
+
+TEST_F(PlainTextFile, LoadNoticesAFileThatChangedSinceItWasMeasured) {
+    for (const std::string& changed : {std::string(10, 'y'), std::string(3 << 20, 'z')}) {
+        WriteFileBytes(Path("moving.txt"), std::string(2 << 20, 'x'));
+        PlainTextReader reader(Path("moving.txt"));
+        reader.Measure();
+        WriteFileBytes(Path("moving.txt"), changed);
+        ExpectError<EReadError>([&] { reader.ReadAll([](std::string_view) {}); },
+                                "Cannot read file " + Path("moving.txt") +
+                                    ": the file changed while it was read");
+    }
+}
+
+TEST_F(PlainTextFile, SaveReplacesWithoutAskingKeepingModeAndLink) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no permission bits, and symbolic links need a privilege";
+#else
+    WriteFileBytes(Path("target.txt"), "old and longer than the new text");
+    fs::permissions(Path("target.txt"), fs::perms(0640));
+    fs::create_symlink(Path("target.txt"), Path("link.txt"));
+
+    SavePlainTextFile(Path("link.txt"), "new");
+
+    EXPECT_TRUE(fs::is_symlink(Path("link.txt")));
+    EXPECT_EQ(ReadFileBytes(Path("target.txt")), "new");
+    EXPECT_EQ(fs::status(Path("target.txt")).permissions() & fs::perms::all, fs::perms(0640));
+    EXPECT_EQ(EntriesInDir(), 2u) << "nothing may be left beside the file";
+#endif
+}
+
+TEST_F(PlainTextFile, SaveFailsWithTheFileNameWhenItCannotCreate) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows refuses in its own words: see WindowsFilesTest";
+#else
+    WriteFileBytes(Path("plain-file"), "x");
+    WriteFileBytes(Path("read-only.txt"), "keep me");
+    fs::permissions(Path("read-only.txt"), fs::perms(0444));
+    fs::create_directory(Path("folder"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing-folder/a.txt", "No such file or directory"},
+        {"plain-file/a.txt", "Not a directory"},
+        {"read-only.txt", "Permission denied"},
+        {"folder", "Filename refers to a directory"}, // Qt's words
+    };
+    for (const auto& [name, reason] : cases) {
+        ExpectError<EFCreateError>([&] { SavePlainTextFile(Path(name), "text"); },
+                                   "Cannot create file " + Path(name) + ": " + reason);
+    }
+    EXPECT_EQ(ReadFileBytes(Path("read-only.txt")), "keep me");
+    EXPECT_EQ(EntriesInDir(), 3u);
+#endif
+}
+
+#if !defined(_WIN32)
+ino_t InodeOf(const std::string& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_ino;
+}
+
+// Runs a save as a user who owns the file but may not write its folder: as root, in a child
+// process that becomes the user nobody; otherwise as ourselves. True when it saved.
+bool SaveAsTheFilesOwner(const std::string& folder, const std::string& file,
+                         const std::string& text) {
+    ::chmod(folder.c_str(), 0555);
+    if (::geteuid() != 0) {
+        SavePlainTextFile(file, text);
+        return true;
+    }
+    constexpr uid_t kNobody = 65534;
+    EXPECT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        bool saved = false;
+        if (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0) {
+            try {
+                SavePlainTextFile(file, text);
+                saved = true;
+            } catch (const Exception& error) {
+                std::fprintf(stderr, "as nobody: %s\n", error.Message().c_str());
+            }
+        }
+        ::_exit(saved ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+#endif
+
+// Where a new file could not be what the old one was, the file is written in place.
+TEST_F(PlainTextFile, SaveKeepsOtherNamesOwnerAndAFolderClosedToUs) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no owners or folders closed by permission bits";
+#else
+    WriteFileBytes(Path("doc.txt"), "old text, longer than the new");
+    fs::create_hard_link(Path("doc.txt"), Path("other-name.txt"));
+    const auto inode = InodeOf(Path("doc.txt"));
+    SavePlainTextFile(Path("doc.txt"), "new");
+    EXPECT_EQ(ReadFileBytes(Path("other-name.txt")), "new");
+    EXPECT_EQ(fs::hard_link_count(Path("doc.txt")), 2u);
+    EXPECT_EQ(InodeOf(Path("doc.txt")), inode);
+    EXPECT_EQ(EntriesInDir(), 2u);
+
+    fs::create_directory(Path("closed"));
+    const std::string inClosed = Path("closed/doc.txt");
+    WriteFileBytes(inClosed, "old");
+    EXPECT_TRUE(SaveAsTheFilesOwner(Path("closed"), inClosed, "saved in place"));
+    EXPECT_EQ(ReadFileBytes(inClosed), "saved in place");
+    ::chmod(Path("closed").c_str(), 0755);
+#endif
+}
+
+TEST_F(PlainTextFile, SaveKeepsTheOwnerOfAnotherUsersFile) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no file owners to keep";
+#else
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root may save another user's file";
+    }
+    WriteFileBytes(Path("theirs.txt"), "old");
+    ASSERT_EQ(::chown(Path("theirs.txt").c_str(), 65534, 65534), 0);
+    SavePlainTextFile(Path("theirs.txt"), "new");
+    struct stat status {};
+    ASSERT_EQ(::stat(Path("theirs.txt").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(status.st_gid, 65534u);
+    EXPECT_EQ(ReadFileBytes(Path("theirs.txt")), "new");
+    EXPECT_EQ(EntriesInDir(), 1u);
+#endif
+}
+
+#if !defined(_WIN32)
+// Files may grow to 4 KiB only, for one scope: a larger write itself fails, for root as for
+// anyone.
+class SmallFileSizeLimit {
+public:
+    SmallFileSizeLimit()
+        : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit small = previous_;
+        small.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SmallFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    SmallFileSizeLimit(const SmallFileSizeLimit&) = delete;
+    SmallFileSizeLimit& operator=(const SmallFileSizeLimit&) = delete;
+
+private:
+    void (*previousHandler_)(int);
+    rlimit previous_{};
+};
+
+// The message of the error a save of 1 MiB raises under the limit.
+std::string FailedSaveMessage(const std::string& path) {
+    const SmallFileSizeLimit limit;
+    try {
+        SavePlainTextFile(path, std::string(1 << 20, 'x'));
+    } catch (const EWriteError& error) {
+        return error.Message();
+    }
+    return "no error";
+}
+#endif
+
+// The write is cut short first and fails only when tried again, as on a disk that fills up
+// part-way: the reason is the system's all the same.
+TEST_F(PlainTextFile, FailedWriteKeepsTheOldFileAndTellsWhy) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows has no file-size limit to cut a write short";
+#else
+    const std::string tooLarge = std::make_error_code(std::errc::file_too_large).message();
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "new file");
+        StartWithOldDocument(inPlace);
+        const std::size_t entries = EntriesInDir();
+        EXPECT_EQ(FailedSaveMessage(Path("doc.txt")),
+                  "Failed to Save Stream: cannot write " + Path("doc.txt") + ": " + tooLarge +
+                      (inPlace ? "; the old content is back" : ""));
+        EXPECT_EQ(ReadFileBytes(Path("doc.txt")), "the old content");
+        EXPECT_EQ(EntriesInDir(), entries);
+    }
+#endif
+}
+
+// What users meet: a save bigger than the room left on a small tmpfs.
+TEST(PlainTextFileOnAFullDisk, SaveSaysTheDiskIsFullAndKeepsTheOldFile) {
+    const SmallFileSystem disk(SmallFileSystem::Kind::Tmpfs, 2048);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << SmallFileSystem::WhyNotMounted();
+    }
+    const std::string noSpace = std::make_error_code(std::errc::no_space_on_device).message();
+    const std::string path = disk.Path("A.txt");
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "new file");
+        WriteFileBytes(path, "the old content");
+        if (inPlace) {
+            fs::create_hard_link(path, disk.Path("other-name.txt"));
+        }
+        ExpectError<EWriteError>([&path] { SavePlainTextFile(path, std::string(2200 << 10, 'x')); },
+                                 "Failed to Save Stream: cannot write " + path + ": " + noSpace +
+                                     (inPlace ? "; the old content is back" : ""));
+        EXPECT_EQ(ReadFileBytes(path), "the old content");
+        EXPECT_EQ(std::distance(fs::directory_iterator(disk.Path("")), {}), inPlace ? 2 : 1);
+    }
+}
+
+// A save stopped after its first piece, as a Cancel stops it: with a new file in the making and
+// with the file written in place (it has a second name).
+TEST_F(PlainTextFile, SaveStoppedPartWayLeavesTheOldFileAsItWas) {
+    const std::string text(std::size_t{40} << 20, 'n');
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "new file");
+        StartWithOldDocument(inPlace);
+        const std::size_t entries = EntriesInDir();
+        std::size_t written = 0;
+        const auto stopAfterAPiece = [&written](std::size_t n) {
+            written += n;
+            throw EAbort();
+        };
+        EXPECT_THROW(SavePlainTextFile(Path("doc.txt"), text, FileEncoding::Bytes, stopAfterAPiece),
+                     EAbort);
+        EXPECT_GT(written, 0u);
+        EXPECT_LT(written, text.size());
+        EXPECT_EQ(ReadFileBytes(Path("doc.txt")), "the old content");
+        EXPECT_EQ(EntriesInDir(), entries);
+    }
+}
+
+} // namespace

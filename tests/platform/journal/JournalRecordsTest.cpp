@@ -1,0 +1,76 @@
+#include "journal/JournalRecords.h"
+
+#include "encodings/ByteSubstitution.h"
+#include "errors/Exceptions.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Kind = JournalRecord::Kind;
+
+std::vector<JournalRecord> EveryKind() {
+    ByteTable table{};
+    for (int i = 0; i < 256; ++i) {
+        table[i] = static_cast<unsigned char>(255 - i);
+    }
+    return {
+        JournalRecord::Whole(Kind::Text, std::string("start\r\n\0text", 12)),
+        JournalRecord::FromFile({"/home/u/gr\xc3\xbc\xc3\x9f.txt", {1, 2, 3, -4}, 0xdeadbeef}),
+        JournalRecord::Insert(7, std::string("\0\xff\r\n", 4)),
+        JournalRecord::Delete(3, 2),
+        JournalRecord::Substitute(table),
+        JournalRecord::State(12, "/home/u/a.txt"),
+        JournalRecord::Whole(Kind::Snapshot, ""),
+    };
+}
+
+std::string Journal(const std::vector<JournalRecord>& records) {
+    std::string bytes(kJournalHeader);
+    for (const JournalRecord& record : records) {
+        bytes += EncodeRecord(record);
+    }
+    return bytes;
+}
+
+TEST(JournalRecords, EveryKindReadsBackAsWritten) {
+    const std::vector<JournalRecord> records = EveryKind();
+    const JournalContents contents = DecodeJournal(Journal(records));
+    EXPECT_FALSE(contents.cutShort);
+    EXPECT_EQ(contents.records, records);
+}
+
+// A crash may cut the file anywhere, and a disk may hand back a damaged byte: whatever whole
+// records come before are read, and nothing after.
+TEST(JournalRecords, ACutOrDamagedJournalGivesTheWholeRecordsBefore) {
+    const std::vector<JournalRecord> records = EveryKind();
+    const std::string whole = Journal(records);
+    const std::size_t lastStart = whole.size() - EncodeRecord(records.back()).size();
+    for (std::size_t cut = lastStart; cut < whole.size(); ++cut) {
+        const JournalContents contents = DecodeJournal(whole.substr(0, cut));
+        EXPECT_EQ(contents.records.size(), records.size() - 1) << "cut at " << cut;
+        EXPECT_EQ(contents.cutShort, cut != lastStart) << "cut at " << cut;
+    }
+    const std::size_t insertStart = Journal({records[0], records[1]}).size();
+    for (const std::size_t at : {insertStart, insertStart + 3, insertStart + 12}) {
+        std::string damaged = whole;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x40);
+        const JournalContents contents = DecodeJournal(damaged);
+        EXPECT_TRUE(contents.cutShort) << "damaged at " << at;
+        EXPECT_EQ(contents.records,
+                  std::vector<JournalRecord>(records.begin(), records.begin() + 2))
+            << "damaged at " << at;
+    }
+}
+
+TEST(JournalRecords, WhatIsNoJournalIsRefused) {
+    for (const std::string& garbage :
+         {std::string(), std::string("hello"), std::string(4096, '\xff'),
+          std::string(kJournalHeader.substr(0, 8))}) {
+        EXPECT_THROW(DecodeJournal(garbage), Exception) << garbage.size();
+    }
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+#include "journal/JournalReplay.h"
+
+#include "FileBytes.h"
+#include "document/Checksum.h"
+#include "document/FileStamp.h"
+#include "errors/Exceptions.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Kind = JournalRecord::Kind;
+
+// A text as the editor keeps it, without the window.
+class PlainText : public ReplayTarget {
+public:
+    void LoadFile(const std::string& path) override { text = ReadFileBytes(path); }
+    void SetText(std::string_view bytes) override { text = bytes; }
+    void Replace(std::size_t position, std::size_t length, std::string_view bytes) override {
+        text.replace(position, length, bytes);
+    }
+    void Substitute(const ByteTable& table) override {
+        for (char& byte : text) {
+            byte = static_cast<char>(table[static_cast<unsigned char>(byte)]);
+        }
+    }
+    std::string_view Text() const override { return text; }
+
+    std::string text = "untouched";
+};
+
+ByteTable Rot13Table() {
+    ByteTable table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        table[byte] = static_cast<unsigned char>(byte);
+    }
+    for (int letter = 0; letter < 26; ++letter) {
+        table['a' + letter] = static_cast<unsigned char>('a' + (letter + 13) % 26);
+        table['A' + letter] = static_cast<unsigned char>('A' + (letter + 13) % 26);
+    }
+    return table;
+}
+
+class JournalReplay : public testing::Test {
+protected:
+    FileOrigin FileHolding(const std::string& name, const std::string& bytes) {
+        const std::string path = dir_.filePath(QString::fromStdString(name)).toStdString();
+        WriteFileBytes(path, bytes);
+        return {path, *FileStamp::Of(path), Checksum::Of(bytes)};
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(JournalReplay, RecordsReplayedGiveTheTextAndTheLastChange) {
+    const JournalRecord start = JournalRecord::Whole(Kind::Text, "Hello\r\n");
+    const JournalRecord typed = JournalRecord::Insert(5, " world");
+    const JournalRecord rot13 = JournalRecord::Substitute(Rot13Table());
+    const FileOrigin file = FileHolding("a.txt", "from a file");
+    struct Case {
+        const char* name;
+        std::vector<JournalRecord> records;
+        std::string text;
+        std::size_t lastChange;
+    };
+    const Case cases[] = {
+        {"typed", {start, typed}, "Hello world\r\n", 11},
+        {"deleted", {start, typed, JournalRecord::Delete(0, 6)}, "world\r\n", 0},
+        {"a cipher", {start, typed, rot13}, "Uryyb jbeyq\r\n", 11},
+        // Undo and redo come as the changes they make.
+        {"a cipher undone", {start, typed, rot13, rot13}, "Hello world\r\n", 11},
+        {"typing undone", {start, typed, JournalRecord::Delete(5, 6)}, "Hello\r\n", 5},
+        {"saved: the file is the new origin",
+         {start, typed, JournalRecord::FromFile(file), JournalRecord::Insert(0, ">")},
+         ">from a file",
+         1},
+        {"a snapshot in place of what came before",
+         {start, typed, JournalRecord::Whole(Kind::Snapshot, "kept"), JournalRecord::Delete(0, 1)},
+         "ept",
+         0},
+        {"how the window stood changes nothing",
+         {start, JournalRecord::State(1, "a.txt")},
+         "Hello\r\n",
+         0},
+    };
+    for (const Case& c : cases) {
+        PlainText target;
+        EXPECT_EQ(Replay(c.records, target), c.lastChange) << c.name;
+        EXPECT_EQ(target.text, c.text) << c.name;
+    }
+}
+
+// Replayed onto another text than the one it was written against, a journal would make a wrong
+// text: a changed or missing origin file restores nothing.
+TEST_F(JournalReplay, AnOriginFileChangedSinceRestoresNothing) {
+    const FileOrigin file = FileHolding("b.txt", "original");
+    const std::vector<JournalRecord> records = {JournalRecord::FromFile(file),
+                                                JournalRecord::Insert(0, "x")};
+    struct Case {
+        const char* name;
+        void (*change)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"rewritten",
+         [](const std::string& path) {
+             WriteFileBytes(path, "other!!!");
+         }},
+        {"gone",
+         [](const std::string& path) {
+             std::remove(path.c_str());
+         }},
+    };
+    for (const Case& c : cases) {
+        c.change(file.path);
+        PlainText target;
+        EXPECT_THROW(Replay(records, target), Exception) << c.name;
+        EXPECT_EQ(target.text, "untouched") << c.name;
+    }
+}
+
+TEST_F(JournalReplay, ARecordThatDoesNotFitStopsThereWithWhatCameBefore) {
+    PlainText target;
+    EXPECT_THROW(Replay({JournalRecord::Whole(Kind::Text, "abc"), JournalRecord::Insert(3, "d"),
+                         JournalRecord::Delete(2, 5), JournalRecord::Insert(0, "never")},
+                        target),
+                 Exception);
+    EXPECT_EQ(target.text, "abcd");
+}
+
+TEST_F(JournalReplay, TheSummaryNamesWhatTheQuestionSays) {
+    const FileOrigin file = FileHolding("c.txt", "c");
+    struct Case {
+        const char* name;
+        std::vector<JournalRecord> records;
+        bool unsaved;
+        std::string from;
+    };
+    const Case cases[] = {
+        {"the start text alone", {JournalRecord::Whole(Kind::Text, "start")}, false, ""},
+        {"typed", {JournalRecord::Whole(Kind::Text, ""), JournalRecord::Insert(0, "a")}, true, ""},
+        {"opened, unchanged", {JournalRecord::FromFile(file)}, false, file.path},
+        {"opened and ciphered",
+         {JournalRecord::FromFile(file), JournalRecord::Substitute(Rot13Table())},
+         true,
+         file.path},
+        {"a snapshot", {JournalRecord::Whole(Kind::Snapshot, "s")}, true, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<JournalRecord> records = c.records;
+        records.push_back(JournalRecord::State(4, ""));
+        const JournalSummary summary = Summarize(records);
+        EXPECT_EQ(summary.unsaved, c.unsaved) << c.name;
+        EXPECT_EQ(summary.from, c.from) << c.name;
+        EXPECT_EQ(summary.lines, 4u) << c.name;
+    }
+}
+
+} // namespace
