@@ -85,6 +85,25 @@ ByteTable Inverse(const ByteTable& table) {
     return inverse;
 }
 
+bool KeepsShapeOf(const ByteTable& table, std::string_view text) {
+    std::array<bool, 256> held{};
+    for (const char byte : text) {
+        held[static_cast<unsigned char>(byte)] = true;
+    }
+    std::array<bool, 256> produced{};
+    for (int byte = 0; byte < 256; ++byte) {
+        if (!held[byte]) {
+            continue;
+        }
+        const int to = table[byte];
+        if (!KeepsShape(byte, to) || produced[to]) {
+            return false;
+        }
+        produced[to] = true;
+    }
+    return true;
+}
+
 bool IsIdentity(const ByteTable& table) {
     for (int byte = 0; byte < 256; ++byte) {
         if (table[byte] != byte) {

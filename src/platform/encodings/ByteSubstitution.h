@@ -24,4 +24,9 @@ ByteTable Inverse(const ByteTable& table);
 
 bool IsIdentity(const ByteTable& table);
 
+// Whether the table keeps this text's shape as ShapeKeepingSubstitution's tables do, judged on
+// the byte values the text holds: CR and LF stay and nothing becomes one, bytes from 0x80 up
+// stay, ASCII stays ASCII, and no two of them are made one.
+bool KeepsShapeOf(const ByteTable& table, std::string_view text);
+
 void Substitute(char* bytes, std::size_t n, const ByteTable& table);

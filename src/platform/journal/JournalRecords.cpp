@@ -3,6 +3,7 @@
 #include "document/Checksum.h"
 #include "errors/Exceptions.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -78,7 +79,8 @@ bool ReadPayload(std::string_view payload, JournalRecord& record) {
             return false;
         }
         record.file.stamp.modifiedNs = static_cast<std::int64_t>(number);
-        if (!TakeNumber(payload, number)) {
+        // The checksum is CRC-32 in a field of eight bytes: the writer leaves the upper half 0.
+        if (!TakeNumber(payload, number) || number > UINT32_MAX) {
             return false;
         }
         record.file.checksum = static_cast<std::uint32_t>(number);

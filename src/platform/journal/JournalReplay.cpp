@@ -93,6 +93,9 @@ std::size_t Replay(const std::vector<JournalRecord>& records, ReplayTarget& targ
         case Kind::Substitute: {
             ByteTable table;
             std::memcpy(table.data(), record->bytes.data(), table.size());
+            // The editor's own tables keep the text's shape; one that does not would break the
+            // text control's line index and the text's UTF-8, and could not be undone.
+            RequireFits(KeepsShapeOf(table, target.Text()));
             target.Substitute(table);
             break;
         }

@@ -1,5 +1,6 @@
 #include "journal/JournalRecords.h"
 
+#include "document/Checksum.h"
 #include "encodings/ByteSubstitution.h"
 #include "errors/Exceptions.h"
 
@@ -63,6 +64,34 @@ TEST(JournalRecords, ACutOrDamagedJournalGivesTheWholeRecordsBefore) {
                   std::vector<JournalRecord>(records.begin(), records.begin() + 2))
             << "damaged at " << at;
     }
+}
+
+// A file's checksum is CRC-32 in a field of eight bytes; a record with the upper half set is
+// none the writer makes, and is refused as damaged rather than read as its lower half.
+TEST(JournalRecords, AFileChecksumPast32BitsIsRefused) {
+    const auto Number = [](std::uint64_t value) {
+        std::string bytes;
+        for (int byte = 0; byte < 8; ++byte) {
+            bytes += static_cast<char>(value >> (8 * byte));
+        }
+        return bytes;
+    };
+    const auto Framed = [&Number](const std::string& payload) {
+        std::string framed(1, static_cast<char>(Kind::File));
+        framed += Number(payload.size()) + payload;
+        return framed + Number(Checksum::Of(framed));
+    };
+    const auto FileRecord = [&](std::uint64_t checksum) {
+        return Framed(Number(1) + Number(2) + Number(3) + Number(4) + Number(checksum) + "/a.txt");
+    };
+    const JournalContents held =
+        DecodeJournal(std::string(kJournalHeader) + FileRecord(0xdeadbeef));
+    ASSERT_EQ(held.records.size(), 1u);
+    EXPECT_EQ(held.records[0].file.checksum, 0xdeadbeefu);
+    const JournalContents refused =
+        DecodeJournal(std::string(kJournalHeader) + FileRecord(0x1deadbeefull));
+    EXPECT_TRUE(refused.records.empty());
+    EXPECT_TRUE(refused.cutShort);
 }
 
 TEST(JournalRecords, WhatIsNoJournalIsRefused) {

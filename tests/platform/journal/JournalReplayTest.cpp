@@ -130,6 +130,50 @@ TEST_F(JournalReplay, ARecordThatDoesNotFitStopsThereWithWhatCameBefore) {
     EXPECT_EQ(target.text, "abcd");
 }
 
+// A cipher record is replayed only with a table the editor could have made of that text: one
+// that keeps its line breaks, its bytes from 0x80 up and its ASCII, and makes no two of its bytes
+// one; otherwise the replay stops there with what came before.
+TEST_F(JournalReplay, ACipherTableThatWouldMisshapeTheTextStopsTheReplay) {
+    const auto Mapping = [](std::initializer_list<std::pair<char, char>> pairs) {
+        ByteTable table{};
+        for (int byte = 0; byte < 256; ++byte) {
+            table[byte] = static_cast<unsigned char>(byte);
+        }
+        for (const auto& [from, to] : pairs) {
+            table[static_cast<unsigned char>(from)] = static_cast<unsigned char>(to);
+        }
+        return table;
+    };
+    struct Case {
+        const char* name;
+        ByteTable table;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"rot13", Rot13Table(), true},
+        {"onto a byte the text does not hold", Mapping({{'b', 'x'}}), true},
+        {"two bytes made one, one of them not in the text", Mapping({{'x', 'b'}}), true},
+        {"a byte made a line break", Mapping({{'b', '\n'}}), false},
+        {"a line break made a byte", Mapping({{'\r', 'r'}}), false},
+        {"ASCII made a byte past 0x7F", Mapping({{'c', '\xe9'}}), false},
+        {"a byte past 0x7F changed", Mapping({{'\xe9', '\xe8'}}), false},
+        {"two of the text's bytes made one", Mapping({{'b', 'a'}}), false},
+    };
+    for (const Case& c : cases) {
+        PlainText target;
+        const std::vector<JournalRecord> records = {
+            JournalRecord::Whole(Kind::Text, "abc\xe9z\r\n"), JournalRecord::Insert(0, ">"),
+            JournalRecord::Substitute(c.table), JournalRecord::Insert(0, "after")};
+        if (c.fits) {
+            EXPECT_NO_THROW(Replay(records, target)) << c.name;
+            EXPECT_TRUE(target.text.starts_with("after")) << c.name;
+        } else {
+            EXPECT_THROW(Replay(records, target), Exception) << c.name;
+            EXPECT_EQ(target.text, ">abc\xe9z\r\n") << c.name;
+        }
+    }
+}
+
 TEST_F(JournalReplay, TheSummaryNamesWhatTheQuestionSays) {
     const FileOrigin file = FileHolding("c.txt", "c");
     struct Case {
