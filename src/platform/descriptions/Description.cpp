@@ -6,6 +6,9 @@
 
 namespace {
 
+// Far deeper than any window nests its components; the reader recurses once a level.
+constexpr int kMostDepth = 100;
+
 class Parser {
 public:
     explicit Parser(const std::string& text)
@@ -23,6 +26,9 @@ public:
 private:
     DescriptionObject Object() {
         ExpectWord("object");
+        if (++depth_ > kMostDepth) {
+            Fail("objects nested more than " + std::to_string(kMostDepth) + " deep");
+        }
         DescriptionObject object;
         object.line = Line();
         object.name = Identifier();
@@ -32,6 +38,7 @@ private:
             const std::string word = PeekWord();
             if (word == "end") {
                 Identifier();
+                --depth_;
                 return object;
             }
             if (word == "object") {
@@ -225,18 +232,25 @@ private:
         }
     }
 
+    // Counted on from where it was last asked, so that reading stays linear in the text.
     int Line() const {
-        int line = 1;
-        for (std::size_t i = 0; i < pos_ && i < text_.size(); ++i) {
-            line += text_[i] == '\n';
+        if (pos_ < counted_) {
+            counted_ = 0;
+            line_ = 1;
         }
-        return line;
+        for (; counted_ < pos_ && counted_ < text_.size(); ++counted_) {
+            line_ += text_[counted_] == '\n';
+        }
+        return line_;
     }
 
     [[noreturn]] void Fail(const std::string& what) const { throw DescriptionError(Line(), what); }
 
     const std::string& text_;
     std::size_t pos_ = 0;
+    int depth_ = 0;
+    mutable std::size_t counted_ = 0;
+    mutable int line_ = 1;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "errors/Exceptions.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -35,7 +36,12 @@ end
 }
 
 TEST(Description, FaultsNameTheirLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    std::string nested;
+    for (int depth = 0; depth < 20000; ++depth) {
+        nested += "object A: TA\n";
+    }
+    const std::pair<std::string, const char*> cases[] = {
+        {nested, "line 101: objects nested more than 100 deep"},
         {"object A: TA\n  Caption = 'open\nend\n", "line 2: unterminated string"},
         {"object A: TA\n  Caption 'x'\nend\n", "line 2: '=' expected"},
         {"object A: TA\n  Width = 1\n", "end of text inside an object"},
@@ -53,7 +59,7 @@ TEST(Description, FaultsNameTheirLine) {
     for (const auto& [text, message] : cases) {
         try {
             ParseDescription(text);
-            ADD_FAILURE() << "accepted: " << text;
+            ADD_FAILURE() << "accepted: " << text.substr(0, 100);
         } catch (const Exception& error) {
             EXPECT_NE(error.Message().find(message), std::string::npos) << error.Message();
         }
