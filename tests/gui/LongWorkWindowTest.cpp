@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -438,6 +439,50 @@ TEST_F(LongWorkWindow, EscapeAtAnyMomentOfALoadEndsAsTheStatusBarSays) {
             EXPECT_EQ(said, "") << after;
         }
     }
+}
+
+// Escape at any moment of a save over a file, also while another job keeps a core busy: the
+// status bar says what became of the file. Cancelled: the old file whole; too late to cancel
+// (the dialog had no Cancel by then): saved; or nothing, the Escape a key after the command.
+TEST_F(LongWorkWindow, EscapeAtAnyMomentOfASaveEndsAsTheStatusBarSays) {
+    const std::string path = PathOf("saved.txt");
+    const std::string text = BigText();
+    QStatusBar& bar = *Main().Window().findChild<QStatusBar*>();
+    // Saved once, the file is the text's own, and later saves over it ask nothing.
+    AnswerNextModal<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+    Save(path);
+    std::atomic<bool> busy{true};
+    std::thread otherJob([&busy] {
+        while (busy) {
+        }
+    });
+    for (const int milliseconds : {0, 20, 40, 60, 80, 100, 130, 160, 200, 250, 300, 400, 600}) {
+        const std::string after = std::to_string(milliseconds) + " ms";
+        WriteFileBytes(path, "old content");
+        SetText(text);
+        bar.clearMessage();
+        std::unique_ptr<EscapeAfter> escape;
+        DuringNextDialog input([&] {
+            escape = std::make_unique<EscapeAfter>(EditorWidget(),
+                                                   std::chrono::milliseconds(milliseconds));
+        });
+        Save(path);
+        ASSERT_TRUE(WaitUntil([] { return !TypeAhead::Holding(); }));
+        escape.reset();
+        QApplication::processEvents(); // an Escape that came after everything
+        const std::string said = bar.currentMessage().toStdString();
+        if (ReadFileBytes(path) == "old content") {
+            EXPECT_EQ(said, "Cancelled.") << after;
+        } else {
+            EXPECT_TRUE(ReadFileBytes(path) == text)
+                << after << ": neither the old file nor the text";
+            EXPECT_TRUE(said.empty() || said == "Too late to cancel: the file is saved.")
+                << after << ": " << said;
+        }
+        EXPECT_EQ(Files(), QStringList{"saved.txt"}) << after;
+    }
+    busy = false;
+    otherJob.join();
 }
 
 TEST_F(LongWorkWindow, ShortWorkShowsNoSignOfLife) {

@@ -62,8 +62,8 @@ void TextDocument::LoadFile(const std::string& path) {
     TellBecameFile(path, sum.Value());
 }
 
-// A Cancel that comes after the file was written still reports the command cancelled, but the
-// file is the text's all the same.
+// Cancel stops the save up to the moment the new content takes the old file's place; a Cancel
+// after that is refused, and the user told it came too late.
 void TextDocument::SaveFile(const std::string& path) {
     // Typing not told yet is in the file; told after it, it would count twice.
     view_.TellPendingEdit();
@@ -73,22 +73,21 @@ void TextDocument::SaveFile(const std::string& path) {
     std::optional<FileIdentity> written;
     const bool followed = follower_ != nullptr;
     std::uint32_t checksum = 0;
-    try {
-        LongWork::Run(FileLabel("Saving", path), [&](WorkProgress& progress) {
-            const bool checkFirst = IsUtf16(encoding);
-            progress.SetTotal(checkFirst ? 2 * text.size() : text.size());
-            if (checkFirst) {
-                RequireUtf8(path, text, progress);
-            }
-            SavePlainTextFile(path, text, encoding,
-                              [&progress](std::size_t n) { progress.Advance(n); });
-            written = FileIdentity::Of(path);
-            checksum = followed ? Checksum::Of(text) : 0;
-        });
-    } catch (const EAbort&) {
-        RememberSaved(path, written, overLoadedFile, checksum);
-        throw;
-    }
+    LongWork::Run(FileLabel("Saving", path), [&](WorkProgress& progress) {
+        const bool checkFirst = IsUtf16(encoding);
+        progress.SetTotal(checkFirst ? 2 * text.size() : text.size());
+        if (checkFirst) {
+            RequireUtf8(path, text, progress);
+        }
+        const SaveProgress told{[&progress](std::size_t n) { progress.Advance(n); },
+                                [&progress] {
+                                    progress.PassPointOfNoReturn(
+                                        QStringLiteral("Too late to cancel: the file is saved."));
+                                }};
+        SavePlainTextFile(path, text, encoding, told);
+        written = FileIdentity::Of(path);
+        checksum = followed ? Checksum::Of(text) : 0;
+    });
     RememberSaved(path, written, overLoadedFile, checksum);
 }
 

@@ -15,8 +15,8 @@ bool FileContent::WriteInPieces(const std::function<bool(std::string_view piece)
         if (!(utf16 ? WriteEncoded(piece, *utf16, encoded, write) : write(piece))) {
             return false;
         }
-        if (progress_) {
-            progress_(piece.size());
+        if (progress_.written) {
+            progress_.written(piece.size());
         }
         return true;
     });

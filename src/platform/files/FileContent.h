@@ -20,6 +20,12 @@ public:
         , progress_(progress) {}
 
     bool WriteInPieces(const std::function<bool(std::string_view piece)>& write) const;
+    // Tells the progress that the content is about to take the old one's place.
+    void Replacing() const {
+        if (progress_.replacing) {
+            progress_.replacing();
+        }
+    }
 
 private:
     // A megabyte at a time, so the encoded copy stays small.

@@ -84,7 +84,11 @@ void WriteInPlace(const std::string& path, RawFile& file, const FileContent& con
     OldContentCopy old(file, path);
     bool written = false;
     try {
+        // Whole and on the disk, the new content may still be stopped: the old comes back.
         written = Overwrite(file, content);
+        if (written) {
+            content.Replacing();
+        }
     } catch (const EAbort&) {
         if (const auto kept = old.Restore()) {
             throw EWriteError(path, "cancelled; " + *kept);

@@ -93,7 +93,7 @@ void WriteInPlace(const std::string& path, const FileContent& content) {
 
 // Committing waits for the disk; waited for here, a stop asked for meanwhile still counts.
 void SyncBeforeCommit(const std::string& path, QSaveFile& file, const SaveProgress& progress) {
-    if (!progress) {
+    if (!progress.replacing) {
         return;
     }
     if (!file.flush()) {
@@ -102,7 +102,7 @@ void SyncBeforeCommit(const std::string& path, QSaveFile& file, const SaveProgre
     if (::fsync(file.handle()) != 0) {
         throw EWriteError(path, LastSystemError());
     }
-    progress(0);
+    progress.replacing();
 }
 
 // Returns false, leaving everything as it was, when `keep` cannot give the new file what the

@@ -104,8 +104,8 @@ bool ReplaceWithNewFile(const std::string& path, const std::wstring& wide, bool 
         throw EWriteError(path, LastSystemMessage());
     }
     // Committing waits for the disk; waited for above, a stop asked for meanwhile still counts.
-    if (progress) {
-        progress(0);
+    if (progress.replacing) {
+        progress.replacing();
     }
     if (!fresh.TakePlaceOf(wide, replacing)) {
         throw EWriteError(path, LastSystemMessage());

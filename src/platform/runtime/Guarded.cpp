@@ -14,10 +14,7 @@ namespace {
 
 // In the status bar of every window that has one; the window a command came from may not be the
 // active one by now.
-void SayCancelled(bool droppedHeld) {
-    const QString message = droppedHeld
-                                ? QStringLiteral("Cancelled, with what was asked for meanwhile.")
-                                : QStringLiteral("Cancelled.");
+void SayInStatusBars(const QString& message) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* bar = window->findChild<QStatusBar*>();
         if (bar != nullptr && window->isVisible()) {
@@ -26,11 +23,17 @@ void SayCancelled(bool droppedHeld) {
     }
 }
 
+void SayCancelled(bool droppedHeld) {
+    SayInStatusBars(droppedHeld ? QStringLiteral("Cancelled, with what was asked for meanwhile.")
+                                : QStringLiteral("Cancelled."));
+}
+
 // Returns whether the handler ran to its end.
 bool RunNow(const std::function<void()>& handler) {
     TypeAhead::Watch();
     std::exception_ptr error;
     bool cancelled = false;
+    QString tooLate;
     CommandState& state = Commands();
     ++state.commandsUnderWay;
     {
@@ -41,10 +44,13 @@ bool RunNow(const std::function<void()>& handler) {
             error = std::current_exception();
         }
         cancelled = work.Cancelled();
+        tooLate = work.TooLateToCancel();
     }
     --state.commandsUnderWay;
     if (cancelled) {
         SayCancelled(TypeAhead::DropHeld());
+    } else if (!tooLate.isEmpty()) {
+        SayInStatusBars(tooLate);
     }
     if (error) {
         ShowErrorBox(error);

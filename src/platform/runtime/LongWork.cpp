@@ -21,9 +21,29 @@ void WorkProgress::Advance(std::size_t units) {
 }
 
 void WorkProgress::ThrowIfCancelled() const {
-    if (cancelled_) {
+    if (Cancelled()) {
         throw EAbort();
     }
+}
+
+void WorkProgress::PassPointOfNoReturn(const QString& whenTooLate) {
+    whenTooLate_ = whenTooLate;
+    Stage running = Stage::Running;
+    if (!stage_.compare_exchange_strong(running, Stage::PastReturn) &&
+        running == Stage::Cancelled) {
+        throw EAbort();
+    }
+}
+
+void WorkProgress::Cancel() {
+    Stage stage = Stage::Running;
+    if (!stage_.compare_exchange_strong(stage, Stage::Cancelled) && stage == Stage::PastReturn) {
+        stage_ = Stage::CancelRefused;
+    }
+}
+
+QString WorkProgress::TooLateToCancel() const {
+    return stage_ == Stage::CancelRefused ? whenTooLate_ : QString();
 }
 
 LongWork::LongWork(const LongWorkTiming& timing)
@@ -55,7 +75,8 @@ bool LongWork::StepRunning() {
 bool LongWork::CancelOffered() {
     const CommandState& state = Commands();
     return state.stepRunning && state.innermostWork != nullptr &&
-           state.innermostWork->cancelOffered_;
+           state.innermostWork->cancelOffered_ &&
+           !state.innermostWork->progress_.PastPointOfNoReturn();
 }
 
 void LongWork::CancelCurrent() {
@@ -158,6 +179,10 @@ void LongWork::ShowSignsOfLife(const QString& label) {
             QApplication::changeOverrideCursor(Qt::BusyCursor);
         }
         dialog_->show();
+    }
+    if (dialog_ && progress_.PastPointOfNoReturn() && !cancelWithdrawn_) {
+        dialog_->setCancelButton(nullptr);
+        cancelWithdrawn_ = true;
     }
     if (dialog_) {
         const std::size_t total = progress_.Total();

@@ -18,13 +18,24 @@ public:
     // Raises EAbort once the user has cancelled, so the step stops where it is.
     void Advance(std::size_t units);
     void ThrowIfCancelled() const;
-    void Cancel() { cancelled_ = true; }
-    bool Cancelled() const { return cancelled_; }
+    // From here the step cannot be stopped (a file is being put in place): raises EAbort if the
+    // user cancelled before. A Cancel after it is refused, the dialog offers none, and the
+    // status bar says `whenTooLate` if the user asked for one all the same.
+    void PassPointOfNoReturn(const QString& whenTooLate);
+    void Cancel();
+    bool Cancelled() const { return stage_ == Stage::Cancelled; }
+    bool PastPointOfNoReturn() const { return stage_ >= Stage::PastReturn; }
+    // What to say of a Cancel that came too late, or nothing.
+    QString TooLateToCancel() const;
 
 private:
+    enum class Stage { Running, Cancelled, PastReturn, CancelRefused };
+
     std::atomic<std::size_t> total_{0};
     std::atomic<std::size_t> done_{0};
-    std::atomic<bool> cancelled_{false};
+    std::atomic<Stage> stage_{Stage::Running};
+    // Written before the stage passes the point, read after.
+    QString whenTooLate_;
 };
 
 // When a command's signs of life appear; a test may bring them forward.
@@ -65,6 +76,8 @@ public:
     static void CancelCurrent();
     // Whether the user cancelled this work.
     bool Cancelled() const { return progress_.Cancelled(); }
+    // What to say of a Cancel that came once the work could not be stopped, or nothing.
+    QString TooLateToCancel() const { return progress_.TooLateToCancel(); }
 
     static LongWorkTiming Timing();
     static void SetTiming(const LongWorkTiming& timing);
@@ -81,4 +94,5 @@ private:
     bool busyCursor_ = false;
     std::unique_ptr<QProgressDialog> dialog_;
     bool cancelOffered_ = false;
+    bool cancelWithdrawn_ = false;
 };

@@ -458,25 +458,40 @@ TEST(PlainTextFileOnAFullDisk, SaveSaysTheDiskIsFullAndKeepsTheOldFile) {
     }
 }
 
-// A save stopped after its first piece, as a Cancel stops it: with a new file in the making and
-// with the file written in place (it has a second name).
+// A save stopped after its first piece, as a Cancel stops it, or at the last moment it still may
+// be: with a new file in the making and with the file written in place (it has a second name).
 TEST_F(PlainTextFile, SaveStoppedPartWayLeavesTheOldFileAsItWas) {
     const std::string text(std::size_t{40} << 20, 'n');
     for (const bool inPlace : {false, true}) {
-        SCOPED_TRACE(inPlace ? "in place" : "new file");
-        StartWithOldDocument(inPlace);
-        const std::size_t entries = EntriesInDir();
-        std::size_t written = 0;
-        const auto stopAfterAPiece = [&written](std::size_t n) {
-            written += n;
-            throw EAbort();
-        };
-        EXPECT_THROW(SavePlainTextFile(Path("doc.txt"), text, FileEncoding::Bytes, stopAfterAPiece),
-                     EAbort);
-        EXPECT_GT(written, 0u);
-        EXPECT_LT(written, text.size());
-        EXPECT_EQ(ReadFileBytes(Path("doc.txt")), "the old content");
-        EXPECT_EQ(EntriesInDir(), entries);
+        for (const bool asItReplaces : {false, true}) {
+            SCOPED_TRACE(std::string(inPlace ? "in place" : "new file") +
+                         (asItReplaces ? ", stopped as it is about to replace" : ""));
+            StartWithOldDocument(inPlace);
+            const std::size_t entries = EntriesInDir();
+            std::size_t written = 0;
+            const auto stopAfterAPiece = [&written, asItReplaces](std::size_t n) {
+                written += n;
+                if (!asItReplaces) {
+                    throw EAbort();
+                }
+            };
+            const auto stopAsItReplaces = [asItReplaces] {
+                if (asItReplaces) {
+                    throw EAbort();
+                }
+            };
+            const SaveProgress stop{stopAfterAPiece, stopAsItReplaces};
+            EXPECT_THROW(SavePlainTextFile(Path("doc.txt"), text, FileEncoding::Bytes, stop),
+                         EAbort);
+            if (asItReplaces) {
+                EXPECT_EQ(written, text.size());
+            } else {
+                EXPECT_GT(written, 0u);
+                EXPECT_LT(written, text.size());
+            }
+            EXPECT_EQ(ReadFileBytes(Path("doc.txt")), "the old content");
+            EXPECT_EQ(EntriesInDir(), entries);
+        }
     }
 }
 
