@@ -385,23 +385,26 @@ TEST_F(LongWorkWindow, AnEscapeGivenBeforeTheDialogShowedCancelsNothing) {
 }
 
 // An Escape pressed after the given time, queued as the window system queues it, whatever the
-// window's thread is doing then.
+// window's thread is doing then. The key events are made on the window's thread: the first key
+// event made anywhere makes Qt's keyboard device, which belongs there.
 class EscapeAfter {
 public:
     EscapeAfter(QWidget& receiver, std::chrono::milliseconds delay)
-        : press_([&receiver, delay] {
+        : press_(std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier))
+        , release_(std::make_unique<QKeyEvent>(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier))
+        , poster_([this, &receiver, delay] {
             std::this_thread::sleep_for(delay);
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QCoreApplication::postEvent(&receiver,
-                                            new QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier));
-            }
+            QCoreApplication::postEvent(&receiver, press_.release());
+            QCoreApplication::postEvent(&receiver, release_.release());
         }) {}
-    ~EscapeAfter() { press_.join(); }
+    ~EscapeAfter() { poster_.join(); }
     EscapeAfter(const EscapeAfter&) = delete;
     EscapeAfter& operator=(const EscapeAfter&) = delete;
 
 private:
-    std::thread press_;
+    std::unique_ptr<QKeyEvent> press_;
+    std::unique_ptr<QKeyEvent> release_;
+    std::thread poster_;
 };
 
 // Escape at any moment of a load whose dialog shows, the window's own share of the work
