@@ -48,7 +48,7 @@ for flavour in "${flavours[@]}"; do
     fi
     selection=()
     if [[ $flavour == tsan ]]; then
-        selection=(--tests-regex '^(InPlaceCipher|LongWorkWindow|ScintillaAssumptions|Guarded)\.')
+        selection=(--tests-regex '^(InPlaceCipher|LongWorkWindow|LongWork|ScintillaAssumptions|Guarded)\.')
         # Reports from Qt's own libraries, not built for it, are left out; see the suppressions.
         export TSAN_OPTIONS="ignore_noninstrumented_modules=1 suppressions=$PWD/tests/support/tsan-suppressions.txt"
     fi
