@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QTest>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -74,6 +75,10 @@ protected:
                             "runs them";
         }
         JournalWindow::SetUp();
+        // The file, and room for the journal and the save beside it.
+        if (std::filesystem::space(Folder()).available < 2 * kPastTwoGigabytes) {
+            GTEST_SKIP() << "needs 5 GB free beside " << Folder();
+        }
     }
 
     static std::string NumberedLine(std::size_t number) {
