@@ -26,11 +26,12 @@ groups[bench]="libbenchmark-dev vim time"
 groups[screenshots]="xvfb xdotool imagemagick qt6-gtk-platformtheme"
 # The Windows build: the MinGW-w64 cross compiler (POSIX threads), the host's Qt tools for the
 # kit's moc, rcc and uic, zlib and GoogleTest for Windows, Wine to run what it makes (with fonts
-# and a virtual X server), Qt's translations to carry inside, the kit's unpacker and the installer
-# maker.
+# and a virtual X server), Qt's translations to carry inside, the kit's unpacker, the installer
+# maker, and Python for the check of the DLLs the program needs.
 groups[windows]="g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools libz-mingw-w64-dev
     qt6-translations-l10n
-    googletest wine wine64 fonts-wine fonts-liberation xvfb xauth xdotool imagemagick zstd nsis"
+    googletest wine wine64 fonts-wine fonts-liberation xvfb xauth xdotool imagemagick zstd nsis
+    python3"
 # A fresh root of another Debian release to run the suite in.
 groups[debian-root]="debootstrap git"
 
