@@ -1,5 +1,6 @@
 #include "JournalWindowFixture.h"
 #include "MainWindowFixture.h"
+#include "RotationCiphers.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -103,12 +104,7 @@ protected:
         return lines;
     }
     static std::string Rot13(std::string text) {
-        for (char& c : text) {
-            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-                const char base = c >= 'a' ? 'a' : 'A';
-                c = static_cast<char>(base + (c - base + 13) % 26);
-            }
-        }
+        Rot13Text(text.data(), text.size(), false);
         return text;
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -1,5 +1,7 @@
 #include "Positions.h"
 
+#include "DocumentCharacters.h"
+
 #include <Qsci/qsciscintillabase.h>
 #include <array>
 
@@ -31,7 +33,7 @@ long CharacterStart(const QsciScintillaBase& editor, long position) {
     using Base = QsciScintillaBase;
     constexpr long kContinuationMask = 0xC0;
     constexpr long kContinuation = 0x80;
-    if (editor.SendScintilla(Base::SCI_GETCODEPAGE) != Base::SC_CP_UTF8) {
+    if (!HoldsUtf8(editor)) {
         return position;
     }
     while (position > 0 &&

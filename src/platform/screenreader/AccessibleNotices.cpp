@@ -1,6 +1,7 @@
 #include "AccessibleNotices.h"
 
 #include "SpokenNotice.h"
+#include "scintilla/DocumentCharacters.h"
 #include "scintilla/EditsTold.h"
 
 #include <QApplication>
@@ -151,11 +152,13 @@ void AccessibleNotices::AnnounceEdit(const TextEdit& edit) {
     }
     if (edit.insertion) {
         QAccessibleTextInsertEvent event(&editor_, text_.OffsetOf(position),
-                                         length <= kCarried ? text_.Decode(edit.bytes) : QString());
+                                         length <= kCarried ? CharactersOf(editor_, edit.bytes)
+                                                            : QString());
         QAccessible::updateAccessibility(&event);
         return;
     }
-    QAccessibleTextRemoveEvent event(&editor_, text_.OffsetOf(position), text_.Decode(edit.bytes));
+    QAccessibleTextRemoveEvent event(&editor_, text_.OffsetOf(position),
+                                     CharactersOf(editor_, edit.bytes));
     QAccessible::updateAccessibility(&event);
 }
 

@@ -1,6 +1,6 @@
 #include "AccessibleText.h"
 
-#include "scintilla/PointerResults.h"
+#include "scintilla/DocumentCharacters.h"
 #include "scintilla/Positions.h"
 
 #include <QTextBoundaryFinder>
@@ -24,10 +24,6 @@ AccessibleText::AccessibleText(QsciScintillaBase& editor)
 
 long AccessibleText::Send(unsigned int message, unsigned long wParam, long lParam) const {
     return editor_.SendScintilla(message, wParam, lParam);
-}
-
-bool AccessibleText::Utf8() const {
-    return Send(Base::SCI_GETCODEPAGE) == Base::SC_CP_UTF8;
 }
 
 AccessibleText::Span AccessibleText::Window() const {
@@ -57,7 +53,7 @@ AccessibleText::Span AccessibleText::Clipped(long start, long end) const {
 // One byte a character unless the text is UTF-8; then the line's first character comes from the
 // index, kept for each document from the first question on, and the rest is counted in the line.
 long AccessibleText::CharactersBefore(long position) const {
-    if (!Utf8()) {
+    if (!HoldsUtf8(editor_)) {
         return position;
     }
     if ((Send(Base::SCI_GETLINECHARACTERINDEX) & Base::SC_LINECHARACTERINDEX_UTF16) == 0) {
@@ -71,7 +67,7 @@ long AccessibleText::CharactersBefore(long position) const {
 
 long AccessibleText::PositionAfterCharacters(long count) const {
     const long length = Send(Base::SCI_GETLENGTH);
-    if (!Utf8()) {
+    if (!HoldsUtf8(editor_)) {
         return std::clamp(count, 0l, length);
     }
     CharactersBefore(0); // the index
@@ -106,18 +102,7 @@ int AccessibleText::CharacterCount() const {
 
 QString AccessibleText::Text(long start, long end) const {
     const Span range = Clipped(start, end);
-    if (range.end == range.start) {
-        return {};
-    }
-    const auto* bytes = static_cast<const char*>(
-        SendForPointer(editor_, Base::SCI_GETRANGEPOINTER, static_cast<std::uintptr_t>(range.start),
-                       range.end - range.start));
-    return Decode(std::string_view(bytes, static_cast<std::size_t>(range.end - range.start)));
-}
-
-QString AccessibleText::Decode(std::string_view bytes) const {
-    const auto size = static_cast<qsizetype>(bytes.size());
-    return Utf8() ? QString::fromUtf8(bytes.data(), size) : QString::fromLatin1(bytes.data(), size);
+    return CharactersIn(editor_, range.start, range.end);
 }
 
 QString AccessibleText::Text(long start, long end, int* startOffset, int* endOffset) const {

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QString>
-#include <string_view>
 
 class QsciScintillaBase;
 
@@ -35,13 +34,9 @@ public:
     bool Piece(long position, QAccessible::TextBoundaryType boundaryType, long* start,
                long* end) const;
 
-    // Bytes of the text as its characters.
-    QString Decode(std::string_view bytes) const;
-
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
 
 private:
-    bool Utf8() const;
     long CharactersBefore(long position) const;
     long PositionAfterCharacters(long count) const;
     long NearLineStart(long position) const;

@@ -1,5 +1,7 @@
 #include "Composition.h"
 
+#include "scintilla/DocumentCharacters.h"
+
 #include <QInputMethodEvent>
 #include <Qsci/qsciscintillabase.h>
 #include <climits>
@@ -30,8 +32,7 @@ void Composition::Take(QInputMethodEvent& event) {
     End();
     const QString committed = event.commitString();
     if (!committed.isEmpty()) {
-        const bool utf8 = editor_.SendScintilla(Base::SCI_GETCODEPAGE) == Base::SC_CP_UTF8;
-        const QByteArray bytes = utf8 ? committed.toUtf8() : committed.toLatin1();
+        const QByteArray bytes = BytesOf(editor_, committed);
         editor_.SendScintilla(Base::SCI_REPLACESEL, std::uintptr_t{0}, bytes.constData());
     }
     if (!event.preeditString().isEmpty() &&

@@ -1,13 +1,12 @@
 #include "InputMethodAnswers.h"
 
-#include "scintilla/PointerResults.h"
+#include "scintilla/DocumentCharacters.h"
 #include "scintilla/Positions.h"
 
 #include <QFont>
 #include <QRect>
 #include <Qsci/qsciscintillabase.h>
 #include <algorithm>
-#include <string_view>
 
 namespace {
 
@@ -59,15 +58,7 @@ private:
     // The characters of a range, as far as it lies in the surroundings.
     QString Text(long start, long end) const {
         start = std::clamp(start, start_, end_);
-        end = std::clamp(end, start, end_);
-        if (end == start) {
-            return {};
-        }
-        const auto* bytes = static_cast<const char*>(SendForPointer(
-            editor_, Base::SCI_GETRANGEPOINTER, static_cast<std::uintptr_t>(start), end - start));
-        const auto size = static_cast<qsizetype>(end - start);
-        return Send(Base::SCI_GETCODEPAGE) == Base::SC_CP_UTF8 ? QString::fromUtf8(bytes, size)
-                                                               : QString::fromLatin1(bytes, size);
+        return CharactersIn(editor_, start, std::clamp(end, start, end_));
     }
 
     int Offset(long position) const { return static_cast<int>(Text(start_, position).size()); }

@@ -1,6 +1,7 @@
 #include "ScintillaEditor.h"
 
 #include "InputMethodAnswers.h"
+#include "scintilla/DocumentCharacters.h"
 #include "scintilla/ScrollWidthAhead.h"
 #include "scintilla/SelectionWithFocus.h"
 #include "screenreader/AccessibleNotices.h"
@@ -109,7 +110,7 @@ void ScintillaEditor::ReplaceFromOutside(long start, long end, const QString& te
         RunUserCommand([this, text] { refusal_.RequireHoldable(text); });
         return;
     }
-    const QByteArray bytes = isUtf8() ? text.toUtf8() : text.toLatin1();
+    const QByteArray bytes = BytesOf(*this, text);
     SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(start), end);
     SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()), bytes.constData());
 }
