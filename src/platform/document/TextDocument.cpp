@@ -3,6 +3,8 @@
 #include "Checksum.h"
 #include "FileStamp.h"
 #include "TextWork.h"
+#include "codepages/CodePage.h"
+#include "codepages/EncodingNames.h"
 #include "encodings/Utf8.h"
 #include "errors/Exceptions.h"
 #include "files/PathName.h"
@@ -10,6 +12,7 @@
 #include "files/PlainTextSave.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -26,6 +29,37 @@ void RequireUtf8(const std::string& path, std::string_view text, WorkProgress& p
                                 "has bytes that are not UTF-8 characters");
     }
 }
+
+// A one-byte code page holds only its own characters.
+void RequireEncodable(const std::string& path, std::string_view text, const CodePage& page,
+                      WorkProgress& progress) {
+    CodePageEncoder encoder(page);
+    std::string scratch;
+    ForEachPiece(text, progress, [&encoder, &scratch](std::string_view piece) {
+        scratch.clear();
+        encoder.Append(piece, scratch);
+    });
+    encoder.End();
+    if (const auto c = encoder.Fault()) {
+        throw EWriteError(path, QStringLiteral("the file is %1, which has no \u201c%2\u201d")
+                                    .arg(page.Name(), QString::fromUcs4(&*c, 1))
+                                    .toStdString());
+    }
+}
+
+// Whether the text must be checked to fit the encoding before a byte of the file is written.
+bool CheckedFirst(FileEncoding encoding) {
+    return IsUtf16(encoding) || encoding.form == FileEncoding::Form::CodePage;
+}
+
+void RequireFits(const std::string& path, std::string_view text, FileEncoding encoding,
+                 WorkProgress& progress) {
+    if (IsUtf16(encoding)) {
+        RequireUtf8(path, text, progress);
+    } else if (const auto page = CodePage::Numbered(encoding.codePage)) {
+        RequireEncodable(path, text, *page, progress);
+    }
+}
 } // namespace
 
 TextDocument::TextDocument(TextView& view)
@@ -38,8 +72,11 @@ TextDocument::TextDocument(TextView& view)
     view_.SetOnEdit([this](const TextEdit& edit) { TellEdit(edit); });
 }
 
-void TextDocument::LoadFile(const std::string& path) {
+void TextDocument::LoadFile(const std::string& path, std::optional<FileEncoding> encoding) {
     PlainTextReader reader(path);
+    if (encoding) {
+        reader.ReadAs(*encoding);
+    }
     const QString label = FileLabel("Reading", path);
     // Sized exactly, the new text never grows; growing would copy the whole text.
     PlainTextReader::TextShape shape{};
@@ -59,7 +96,33 @@ void TextDocument::LoadFile(const std::string& path) {
     });
     ShowNewText(text);
     origin_.Loaded(path, reader.Encoding());
+    bytesNotUtf8_ = shape.notUtf8;
+    loadedPath_ = path;
+    HoldCharactersOf(reader.Encoding());
     TellBecameFile(path, sum.Value());
+    if (onLoaded_) {
+        onLoaded_();
+    }
+}
+
+void TextDocument::HoldCharactersOf(FileEncoding encoding) {
+    const auto page = encoding.form == FileEncoding::Form::CodePage
+                          ? CodePage::Numbered(encoding.codePage)
+                          : std::nullopt;
+    if (!page) {
+        view_.SetHeldCharacters({}, {}, {});
+        return;
+    }
+    std::vector<std::pair<char32_t, unsigned char>> standIns;
+    for (int byte = 0x80; byte < 256; ++byte) {
+        const char32_t c = page->CharacterOf(static_cast<unsigned char>(byte));
+        if (IsStandIn(c)) {
+            standIns.emplace_back(c, static_cast<unsigned char>(byte));
+        }
+    }
+    auto encoder = std::make_shared<CodePageEncoder>(*page);
+    view_.SetHeldCharacters(
+        page->Name(), [encoder](char32_t c) { return encoder->Holds(c); }, standIns);
 }
 
 // Cancel stops the save up to the moment the new content takes the old file's place; a Cancel
@@ -74,10 +137,10 @@ void TextDocument::SaveFile(const std::string& path) {
     const bool followed = follower_ != nullptr;
     std::uint32_t checksum = 0;
     LongWork::Run(FileLabel("Saving", path), [&](WorkProgress& progress) {
-        const bool checkFirst = IsUtf16(encoding);
+        const bool checkFirst = CheckedFirst(encoding);
         progress.SetTotal(checkFirst ? 2 * text.size() : text.size());
         if (checkFirst) {
-            RequireUtf8(path, text, progress);
+            RequireFits(path, text, encoding, progress);
         }
         const SaveProgress told{[&progress](std::size_t n) { progress.Advance(n); },
                                 [&progress] {

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,12 +20,21 @@ class TextDocument final {
 public:
     explicit TextDocument(TextView& view);
 
-    // The file goes into a new text, which replaces the old one only once it is whole. Raises
-    // EFOpenError; the text is unchanged then.
-    void LoadFile(const std::string& path);
+    // The file goes into a new text, which replaces the old one only once it is whole; read in
+    // the encoding given, else in the one its bytes suggest. Raises EFOpenError; the text is
+    // unchanged then.
+    void LoadFile(const std::string& path, std::optional<FileEncoding> encoding = std::nullopt);
     // In the encoding of the file last loaded. Raises EFCreateError or EWriteError, the file
     // untouched when the text cannot be written in its encoding.
     void SaveFile(const std::string& path);
+    // The encoding of the file last loaded, and how many of its bytes were not UTF-8 in a UTF-8
+    // text (kept as they are).
+    FileEncoding Encoding() const { return origin_.Encoding(); }
+    std::uint64_t BytesNotUtf8() const { return bytesNotUtf8_; }
+    // The path of the file last loaded; empty before any.
+    const std::string& LoadedPath() const { return loadedPath_; }
+    // Told after each file loaded.
+    void SetOnLoaded(std::function<void()> told) { onLoaded_ = std::move(told); }
     bool IsOwnFile(const std::string& path) const { return origin_.IsOwnFile(path); }
 
     std::string_view Text() const { return view_.Text(); }
@@ -54,9 +65,14 @@ private:
                        bool overLoadedFile, std::uint32_t checksum);
     void TellBecameFile(const std::string& path, std::uint32_t checksum);
     void TellEdit(const TextEdit& edit);
+    // What the view takes in and how it draws bytes without a character, by the encoding.
+    void HoldCharactersOf(FileEncoding encoding);
 
     TextView& view_;
     TextOrigin origin_;
     SubstitutionHistory history_;
     TextChanges* follower_ = nullptr;
+    std::uint64_t bytesNotUtf8_ = 0;
+    std::string loadedPath_;
+    std::function<void()> onLoaded_;
 };

@@ -4,40 +4,53 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
-} // namespace
 
-FileEncoding EncodingMarkedBy(std::string_view start) {
-    if (start.starts_with(kUtf8Mark)) {
-        return FileEncoding::Utf8WithMark;
-    }
-    if (start.starts_with(kUtf16LittleEndianMark)) {
-        return FileEncoding::Utf16LittleEndian;
-    }
-    if (start.starts_with(kUtf16BigEndianMark)) {
-        return FileEncoding::Utf16BigEndian;
-    }
-    return FileEncoding::Bytes;
-}
-
-std::string_view ByteOrderMark(FileEncoding encoding) {
-    switch (encoding) {
-    case FileEncoding::Utf8WithMark:
+std::string_view MarkOf(FileEncoding::Form form) {
+    switch (form) {
+    case FileEncoding::Form::Utf8:
         return kUtf8Mark;
-    case FileEncoding::Utf16LittleEndian:
+    case FileEncoding::Form::Utf16LittleEndian:
         return kUtf16LittleEndianMark;
-    case FileEncoding::Utf16BigEndian:
+    case FileEncoding::Form::Utf16BigEndian:
         return kUtf16BigEndianMark;
-    case FileEncoding::Bytes:
+    case FileEncoding::Form::Bytes:
+    case FileEncoding::Form::CodePage:
         break;
     }
     return {};
 }
+} // namespace
+
+FileEncoding EncodingMarkedBy(std::string_view start) {
+    for (const FileEncoding encoding : {FileEncoding::Utf8WithMark, FileEncoding::Utf16LittleEndian,
+                                        FileEncoding::Utf16BigEndian}) {
+        if (start.starts_with(ByteOrderMark(encoding))) {
+            return encoding;
+        }
+    }
+    return FileEncoding::Bytes;
+}
+
+FileEncoding WithMarkOf(FileEncoding encoding, std::string_view start) {
+    const std::string_view mark = MarkOf(encoding.form);
+    encoding.marked = !mark.empty() && start.starts_with(mark);
+    return encoding;
+}
+
+std::string_view ByteOrderMark(FileEncoding encoding) {
+    return encoding.marked ? MarkOf(encoding.form) : std::string_view{};
+}
 
 ByteOrder Utf16Order(FileEncoding encoding) {
-    return encoding == FileEncoding::Utf16LittleEndian ? ByteOrder::LittleEndian
-                                                       : ByteOrder::BigEndian;
+    return encoding.form == FileEncoding::Form::Utf16LittleEndian ? ByteOrder::LittleEndian
+                                                                  : ByteOrder::BigEndian;
 }
 
 bool IsUtf16(FileEncoding encoding) {
-    return encoding == FileEncoding::Utf16LittleEndian || encoding == FileEncoding::Utf16BigEndian;
+    return encoding.form == FileEncoding::Form::Utf16LittleEndian ||
+           encoding.form == FileEncoding::Form::Utf16BigEndian;
+}
+
+bool HeldAsUtf8(FileEncoding encoding) {
+    return encoding.form != FileEncoding::Form::Bytes;
 }

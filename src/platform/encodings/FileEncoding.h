@@ -4,14 +4,44 @@
 
 #include <string_view>
 
-// How a file carries its text. Only a byte order mark tells anything but bytes: a file without
-// one is taken as its bytes, whatever they are.
-enum class FileEncoding { Bytes, Utf8WithMark, Utf16LittleEndian, Utf16BigEndian };
+// How a file carries its text.
+struct FileEncoding {
+    enum class Form {
+        Bytes,             // the bytes as they are: UTF-8 where they are, else one character a byte
+        Utf8,              // UTF-8, a byte that is not kept as it is
+        Utf16LittleEndian, // decoded into UTF-8 and encoded back
+        Utf16BigEndian,
+        CodePage, // a one-byte code page, decoded into UTF-8 and encoded back
+    };
+    Form form = Form::Bytes;
+    // Windows' number for the code page (1252, 20866 for KOI8-R, ...).
+    int codePage = 0;
+    // Whether the file starts with a byte order mark, which belongs to the file, not the text.
+    bool marked = false;
+    bool operator==(const FileEncoding&) const = default;
 
-// The encoding the file's first bytes mark it with.
+    static const FileEncoding Bytes;
+    static const FileEncoding Utf8;
+    static const FileEncoding Utf8WithMark;
+    static const FileEncoding Utf16LittleEndian;
+    static const FileEncoding Utf16BigEndian;
+    static constexpr FileEncoding InCodePage(int number) { return {Form::CodePage, number, false}; }
+};
+
+inline constexpr FileEncoding FileEncoding::Bytes{};
+inline constexpr FileEncoding FileEncoding::Utf8{Form::Utf8, 0, false};
+inline constexpr FileEncoding FileEncoding::Utf8WithMark{Form::Utf8, 0, true};
+inline constexpr FileEncoding FileEncoding::Utf16LittleEndian{Form::Utf16LittleEndian, 0, true};
+inline constexpr FileEncoding FileEncoding::Utf16BigEndian{Form::Utf16BigEndian, 0, true};
+
+// The encoding the file's first bytes mark it with, or Bytes.
 FileEncoding EncodingMarkedBy(std::string_view start);
-// Empty for Bytes.
+// The encoding given, marked when the file's first bytes carry its mark.
+FileEncoding WithMarkOf(FileEncoding encoding, std::string_view start);
+// Empty when the file has none.
 std::string_view ByteOrderMark(FileEncoding encoding);
 bool IsUtf16(FileEncoding encoding);
 // The byte order of a UTF-16 encoding.
 ByteOrder Utf16Order(FileEncoding encoding);
+// Whether the text control holds the text as UTF-8 whatever the file's bytes.
+bool HeldAsUtf8(FileEncoding encoding);

@@ -45,7 +45,103 @@ std::size_t SequenceLength(const unsigned char* at, std::size_t left) {
     return length;
 }
 
+// Whether the bytes, fewer than their lead asks for, can still become a well-formed sequence.
+bool IsWellFormedStart(const unsigned char* at, std::size_t left) {
+    const unsigned char lead = at[0];
+    if (Utf8SequenceLength(lead) == 1) {
+        return false;
+    }
+    const unsigned char secondLow = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const unsigned char secondHigh = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (left >= 2 && (at[1] < secondLow || at[1] > secondHigh)) {
+        return false;
+    }
+    return std::all_of(at + std::min<std::size_t>(left, 2), at + left, IsContinuation);
+}
+
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
 } // namespace
+
+char32_t DecodeUtf8Sequence(std::string_view sequence) {
+    const auto lead = static_cast<unsigned char>(sequence[0]);
+    char32_t c = sequence.size() == 1 ? lead : lead & (0x7F >> sequence.size());
+    for (std::size_t i = 1; i < sequence.size(); ++i) {
+        c = (c << 6) | (static_cast<unsigned char>(sequence[i]) & 0x3F);
+    }
+    return c;
+}
+
+void Utf8Census::Feed(std::string_view block) {
+    block.remove_prefix(FinishPending(block));
+    Count(block);
+}
+
+std::size_t Utf8Census::FinishPending(std::string_view block) {
+    std::size_t taken = 0;
+    while (!pending_.empty() && taken < block.size()) {
+        const std::size_t wanted = Utf8SequenceLength(Bytes(pending_)[0]);
+        pending_ += block[taken];
+        if (!IsWellFormedStart(Bytes(pending_), pending_.size())) {
+            // The byte that broke it is the block's own, counted there.
+            strayBytes_ += pending_.size() - 1;
+            pending_.clear();
+            return taken;
+        }
+        ++taken;
+        if (pending_.size() == wanted) {
+            ++sequences_;
+            pending_.clear();
+        }
+    }
+    return taken;
+}
+
+void Utf8Census::Count(std::string_view block) {
+    const unsigned char* data = Bytes(block);
+    const std::size_t n = block.size();
+    std::size_t i = 0;
+    while (i < n) {
+        std::uint64_t word = 0;
+        if (i + sizeof word <= n) {
+            std::memcpy(&word, data + i, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
+        if (data[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        if (const std::size_t length = SequenceLength(data + i, n - i); length != 0) {
+            ++sequences_;
+            i += length;
+        } else if (n - i < Utf8SequenceLength(data[i]) && IsWellFormedStart(data + i, n - i)) {
+            pending_.assign(block.substr(i));
+            return;
+        } else {
+            ++strayBytes_;
+            ++i;
+        }
+    }
+}
+
+void Utf8Census::End() {
+    cutOffAtEnd_ = pending_.size();
+    strayBytes_ += pending_.size();
+    pending_.clear();
+}
+
+bool Utf8Census::MostlyUtf8() const {
+    if (strayBytes_ == 0) {
+        return true;
+    }
+    const std::uint64_t cutOff = cutOffAtEnd_ != 0 ? 1 : 0;
+    return sequences_ + cutOff > strayBytes_ - cutOffAtEnd_;
+}
 
 bool IsValidUtf8(std::string_view bytes) {
 #if QUIRLPAD_X86_AVX2

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,40 @@ bool IsValidUtf8(std::string_view bytes);
 
 // How long a sequence with this first byte is; 1 for ASCII and for bytes no sequence starts with.
 std::size_t Utf8SequenceLength(unsigned char lead);
+
+// The character of a well-formed sequence.
+char32_t DecodeUtf8Sequence(std::string_view sequence);
+
+// Counts, block by block, the sequences of a byte stream that are well-formed UTF-8 and the
+// bytes that are part of none (stray bytes), each on its own as a text control shows them. A
+// well-formed start of a sequence that the stream ends in is stray bytes, and counted apart too.
+class Utf8Census {
+public:
+    void Feed(std::string_view block);
+    void End();
+    // Sequences of two bytes or more.
+    std::uint64_t Sequences() const { return sequences_; }
+    std::uint64_t StrayBytes() const { return strayBytes_; }
+    // The stray bytes of a sequence the stream ends in.
+    std::size_t CutOffAtEnd() const { return cutOffAtEnd_; }
+    bool Valid() const { return strayBytes_ == 0 && pending_.empty(); }
+    // Whether the bytes are UTF-8 written by a program that let a few others in: the sequences
+    // outnumber the stray bytes (one cut off at the end counts as a sequence). A Latin-1 byte
+    // in a UTF-8 text is one stray byte among its sequences; a text in a one-byte code page
+    // has a stray byte for almost every letter above ASCII, and seldom a pair that happens to be
+    // a sequence.
+    bool MostlyUtf8() const;
+
+private:
+    // Carries on a sequence the last block cut short; returns how much of the block it took.
+    std::size_t FinishPending(std::string_view block);
+    void Count(std::string_view block);
+
+    std::string pending_;
+    std::uint64_t sequences_ = 0;
+    std::uint64_t strayBytes_ = 0;
+    std::size_t cutOffAtEnd_ = 0;
+};
 
 // Checks a byte stream block by block; a sequence split between blocks is checked whole.
 class Utf8Checker {

@@ -1,18 +1,20 @@
 #include "FileContent.h"
 
+#include "codepages/CodePage.h"
 #include "encodings/TextPieces.h"
+#include "encodings/Utf16.h"
+#include "errors/Exceptions.h"
+
+#include <memory>
 
 bool FileContent::WriteInPieces(const std::function<bool(std::string_view piece)>& write) const {
     if (!write(ByteOrderMark(encoding_))) {
         return false;
     }
-    std::optional<Utf16Encoder> utf16;
-    if (IsUtf16(encoding_)) {
-        utf16.emplace(Utf16Order(encoding_));
-    }
+    const Encode encode = EncoderOf();
     std::string encoded;
     return ForEachTextPiece(text_, [&](std::string_view piece) {
-        if (!(utf16 ? WriteEncoded(piece, *utf16, encoded, write) : write(piece))) {
+        if (!(encode ? WriteEncoded(piece, encode, encoded, write) : write(piece))) {
             return false;
         }
         if (progress_.written) {
@@ -22,12 +24,34 @@ bool FileContent::WriteInPieces(const std::function<bool(std::string_view piece)
     });
 }
 
-bool FileContent::WriteEncoded(std::string_view piece, Utf16Encoder& encoder, std::string& encoded,
+FileContent::Encode FileContent::EncoderOf() const {
+    if (IsUtf16(encoding_)) {
+        auto encoder = std::make_shared<Utf16Encoder>(Utf16Order(encoding_));
+        return [encoder](std::string_view utf8, std::string& out) {
+            encoder->Append(utf8, out);
+        };
+    }
+    const auto page = encoding_.form == FileEncoding::Form::CodePage
+                          ? CodePage::Numbered(encoding_.codePage)
+                          : std::nullopt;
+    if (!page) {
+        return {};
+    }
+    auto encoder = std::make_shared<CodePageEncoder>(*page);
+    return [encoder](std::string_view utf8, std::string& out) {
+        encoder->Append(utf8, out);
+        if (encoder->Fault()) {
+            throw Exception("the text has characters its encoding does not have");
+        }
+    };
+}
+
+bool FileContent::WriteEncoded(std::string_view piece, const Encode& encode, std::string& encoded,
                                const std::function<bool(std::string_view piece)>& write) {
     constexpr std::size_t kChunk = 1 << 20;
     for (std::size_t at = 0; at < piece.size(); at += kChunk) {
         encoded.clear();
-        encoder.Append(piece.substr(at, kChunk), encoded);
+        encode(piece.substr(at, kChunk), encoded);
         if (!write(encoded)) {
             return false;
         }

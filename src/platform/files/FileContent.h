@@ -2,7 +2,6 @@
 
 #include "PlainTextSave.h"
 #include "encodings/FileEncoding.h"
-#include "encodings/Utf16.h"
 
 #include <QFileDevice>
 #include <functional>
@@ -11,7 +10,8 @@
 #include <string_view>
 
 // The text as the file's bytes, handed on in pieces until `write` fails, the progress told
-// after each piece of the text.
+// after each piece of the text. Raises Exception, which stops the save, when the text has a
+// character the file's encoding lacks: a caller checks that first.
 class FileContent {
 public:
     FileContent(std::string_view text, FileEncoding encoding, const SaveProgress& progress)
@@ -28,8 +28,11 @@ public:
     }
 
 private:
+    using Encode = std::function<void(std::string_view utf8, std::string& out)>;
+    // Empty where the text's bytes are the file's.
+    Encode EncoderOf() const;
     // A megabyte at a time, so the encoded copy stays small.
-    static bool WriteEncoded(std::string_view piece, Utf16Encoder& encoder, std::string& encoded,
+    static bool WriteEncoded(std::string_view piece, const Encode& encode, std::string& encoded,
                              const std::function<bool(std::string_view piece)>& write);
 
     std::string_view text_;

@@ -2,6 +2,10 @@
 
 #include "PathName.h"
 #include "SystemError.h"
+#include "codepages/CodePage.h"
+#include "codepages/EncodingChoice.h"
+#include "codepages/SystemCodePages.h"
+#include "encodings/ByteCounts.h"
 #include "encodings/LineBreakNormalizer.h"
 #include "encodings/Utf16.h"
 #include "encodings/Utf8.h"
@@ -92,14 +96,26 @@ std::size_t PhysicalMemory() {
 }
 #endif
 
-// The text a file's blocks hold: without its byte order mark, and UTF-8 where the file is UTF-16.
+CodePage CodePageOf(FileEncoding encoding, const std::string& path) {
+    const auto page = CodePage::Numbered(encoding.codePage);
+    if (!page) {
+        throw EReadError(path, "its code page " + std::to_string(encoding.codePage) +
+                                   " is not one this program knows");
+    }
+    return *page;
+}
+
+// The text a file's blocks hold: without its byte order mark, and UTF-8 where the file is UTF-16
+// or, when asked, in a one-byte code page.
 class TextDecoder {
 public:
-    TextDecoder(FileEncoding encoding, const std::string& path)
+    TextDecoder(std::optional<FileEncoding> encoding, bool decodeCodePage, const std::string& path)
         : path_(path)
-        , markLeft_(ByteOrderMark(encoding).size()) {
-        if (IsUtf16(encoding)) {
-            utf16_.emplace(Utf16Order(encoding));
+        , markLeft_(encoding ? ByteOrderMark(*encoding).size() : 0) {
+        if (encoding && IsUtf16(*encoding)) {
+            utf16_.emplace(Utf16Order(*encoding));
+        } else if (encoding && encoding->form == FileEncoding::Form::CodePage && decodeCodePage) {
+            codePage_.emplace(CodePageOf(*encoding, path));
         }
     }
 
@@ -108,10 +124,14 @@ public:
         const std::size_t mark = std::min(markLeft_, block.size());
         markLeft_ -= mark;
         block.remove_prefix(mark);
-        if (!utf16_) {
+        if (!utf16_ && !codePage_) {
             return block;
         }
         decoded_.clear();
+        if (codePage_) {
+            codePage_->Append(block, decoded_);
+            return decoded_;
+        }
         utf16_->Append(block, decoded_);
         RaiseOnFault();
         return decoded_;
@@ -137,6 +157,7 @@ private:
     const std::string& path_;
     std::size_t markLeft_;
     std::optional<Utf16Decoder> utf16_;
+    std::optional<CodePageDecoder> codePage_;
     std::string decoded_;
 };
 
@@ -147,35 +168,62 @@ PlainTextReader::PlainTextReader(const std::string& path)
 
 PlainTextReader::PlainTextReader(const std::string& path, std::size_t limit)
     : path_(path)
-    , limit_(limit) {
+    , limit_(limit)
+    , codePages_(SystemCodePages()) {
     OpenRegularFile(file_, path);
-    const QByteArray start = file_.peek(4);
-    encoding_ = EncodingMarkedBy({start.constData(), static_cast<std::size_t>(start.size())});
+    start_ = file_.peek(4).toStdString();
+    if (const FileEncoding marked = EncodingMarkedBy(start_); marked != FileEncoding::Bytes) {
+        encoding_ = marked;
+    }
+}
+
+void PlainTextReader::ReadAs(FileEncoding encoding) {
+    encoding_ = WithMarkOf(encoding, start_);
 }
 
 PlainTextReader::TextShape PlainTextReader::Measure() {
     std::size_t size = 0;
     LineBreakNormalizer normalizer;
-    Utf8Checker utf8;
-    ReadText([&](std::string_view text) {
+    Utf8Census census;
+    ByteCounts counts;
+    // UTF-16 comes out as UTF-8; anything else is counted as it is, before it is decoded.
+    const bool utf16 = encoding_ && IsUtf16(*encoding_);
+    ReadText(false, [&](std::string_view text) {
         size += normalizer.Measure(text.data(), text.size());
-        if (size > limit_) {
-            throw EReadError(path_, "larger than this machine's memory");
+        RequireRoomFor(size);
+        if (!utf16) {
+            census.Feed(text);
+            counts.Feed(text);
         }
-        if (size > kLargestText) {
-            throw EReadError(path_, "larger than the 2 GB a text may have on this system");
-        }
-        utf8.Feed(text);
     });
+    census.End();
+    if (!encoding_) {
+        encoding_ = ChooseEncoding(census, counts, codePages_);
+    }
+    // Line breaks are the same bytes in every code page, so only the rest grows.
+    if (encoding_->form == FileEncoding::Form::CodePage) {
+        size += CodePageDecoder(CodePageOf(*encoding_, path_)).Growth(counts);
+        RequireRoomFor(size);
+    }
     measured_ = size;
-    return {size, utf8.Valid()};
+    const bool utf8Form = encoding_->form == FileEncoding::Form::Utf8;
+    return {size, HeldAsUtf8(*encoding_) || census.Valid(), utf8Form ? census.StrayBytes() : 0};
+}
+
+void PlainTextReader::RequireRoomFor(std::size_t size) const {
+    if (size > limit_) {
+        throw EReadError(path_, "larger than this machine's memory");
+    }
+    if (size > kLargestText) {
+        throw EReadError(path_, "larger than the 2 GB a text may have on this system");
+    }
 }
 
 void PlainTextReader::ReadAll(const std::function<void(std::string_view text)>& consume) {
     std::string text;
     LineBreakNormalizer normalizer;
     std::size_t size = 0;
-    ReadText([&](std::string_view decoded) {
+    ReadText(true, [&](std::string_view decoded) {
         text.clear();
         normalizer.Append(decoded.data(), decoded.size(), text);
         size += text.size();
@@ -189,8 +237,9 @@ void PlainTextReader::ReadAll(const std::function<void(std::string_view text)>& 
     }
 }
 
-void PlainTextReader::ReadText(const std::function<void(std::string_view text)>& consume) {
-    TextDecoder decoder(encoding_, path_);
+void PlainTextReader::ReadText(bool decodeCodePage,
+                               const std::function<void(std::string_view text)>& consume) {
+    TextDecoder decoder(encoding_, decodeCodePage, path_);
     ReadBlocks([&](const char* block, std::size_t n) { consume(decoder.Decode({block, n})); });
     decoder.End();
 }

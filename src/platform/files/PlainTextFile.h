@@ -1,19 +1,25 @@
 #pragma once
 
+#include "codepages/CodePage.h"
 #include "encodings/FileEncoding.h"
 
 #include <QFile>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Plain text files as the editor keeps them: bytes, with CR LF line breaks. Paths are in the
 // system's 8-bit file name encoding.
 
 // Reads a regular file in large blocks, handing on its text with every line break (CR LF, lone
 // CR, lone LF) made CR LF and every other byte kept. A byte order mark is not part of the text;
-// a UTF-16 file's text is handed on as UTF-8, and one that is not valid UTF-16 is refused. Anything
+// a UTF-16 file's text is handed on as UTF-8, and one that is not valid UTF-16 is refused; so is a
+// one-byte code page's. A file without a mark is taken to be in the encoding its bytes suggest
+// (see ChooseEncoding), unless told which. Anything
 // else (a FIFO, a device, a folder) is refused at once. A text larger than the machine's memory, or
 // than the given limit, is refused while it is measured; so is a file whose text changes between
 // measuring and reading.
@@ -22,16 +28,25 @@ public:
     // Raises EFOpenError.
     explicit PlainTextReader(const std::string& path);
     PlainTextReader(const std::string& path, std::size_t limit);
+    // The file is in this encoding, whatever its bytes suggest; its mark is taken off if it has
+    // one. Before Measure.
+    void ReadAs(FileEncoding encoding);
+    // The code pages a file that is not UTF-8 may be in (by default the system's); none keeps
+    // such a file's bytes as they are. Before Measure.
+    void TryCodePages(std::vector<CodePage> codePages) { codePages_ = std::move(codePages); }
     struct TextShape {
-        std::size_t size; // line breaks made CR LF
-        bool utf8;        // whether the bytes are well-formed UTF-8
+        std::size_t size;      // line breaks made CR LF
+        bool utf8;             // whether the text is to be shown as UTF-8
+        std::uint64_t notUtf8; // bytes of a UTF-8 text that are not UTF-8
     };
-    // What the file's text will be, read ahead of the text itself. Raises EReadError.
+    // What the file's text will be, and its encoding, read ahead of the text itself. Raises
+    // EReadError.
     TextShape Measure();
     // Raises EReadError, also when the text is not what Measure found.
     void ReadAll(const std::function<void(std::string_view text)>& consume);
 
-    FileEncoding Encoding() const { return encoding_; }
+    // Known once measured, unless marked or given.
+    FileEncoding Encoding() const { return encoding_.value(); }
     // The file's size as it was opened, in bytes before line breaks are made CR LF.
     std::size_t FileSize() const;
     // Told the number of the file's bytes read after each block, by Measure and ReadAll alike;
@@ -42,12 +57,17 @@ private:
     // Hands each block of the file on, from its start.
     void ReadBlocks(const std::function<void(const char* block, std::size_t n)>& consume);
 
-    // Hands each block of the file's text on, from its start.
-    void ReadText(const std::function<void(std::string_view text)>& consume);
+    // Hands each block of the file's text on, from its start: a one-byte code page's as it is
+    // unless told to decode it.
+    void ReadText(bool decodeCodePage, const std::function<void(std::string_view text)>& consume);
+    // Raises EReadError when a text of this size cannot be held.
+    void RequireRoomFor(std::size_t size) const;
 
     std::string path_;
     std::size_t limit_;
-    FileEncoding encoding_ = FileEncoding::Bytes;
+    std::string start_; // the file's first bytes, which may be a byte order mark
+    std::optional<FileEncoding> encoding_;
+    std::vector<CodePage> codePages_;
     std::size_t measured_ = 0;
     std::function<void(std::size_t bytesRead)> progress_;
     QFile file_;

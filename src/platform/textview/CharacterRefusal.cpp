@@ -3,28 +3,48 @@
 #include "errors/Exceptions.h"
 
 #include <Qsci/qsciscintilla.h>
-#include <algorithm>
 
-QString::const_iterator CharacterRefusal::FirstNotHeld(const QString& text) const {
-    return editor_.isUtf8()
-               ? text.end()
-               : std::find_if(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
+namespace {
+QString Named(char32_t c) {
+    return QStringLiteral("\u201c%1\u201d (U+%2)")
+        .arg(QString::fromUcs4(&c, 1),
+             QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, '0'));
+}
+} // namespace
+
+void CharacterRefusal::SetLimit(const QString& encodingName, std::function<bool(char32_t)> holds) {
+    encodingName_ = encodingName;
+    holds_ = std::move(holds);
+}
+
+std::optional<char32_t> CharacterRefusal::FirstNotHeld(const QString& text) const {
+    const bool oneBytePerCharacter = !editor_.isUtf8();
+    if (!oneBytePerCharacter && !holds_) {
+        return std::nullopt;
+    }
+    for (const char32_t c : text.toUcs4()) {
+        if (oneBytePerCharacter ? c > 0xFF : !holds_(c)) {
+            return c;
+        }
+    }
+    return std::nullopt;
 }
 
 bool CharacterRefusal::CanHold(const QString& text) const {
-    return FirstNotHeld(text) == text.end();
+    return !FirstNotHeld(text);
 }
 
 void CharacterRefusal::RequireHoldable(const QString& text) const {
     const auto beyond = FirstNotHeld(text);
-    if (beyond == text.end()) {
+    if (!beyond) {
         return;
     }
-    const char32_t c = QStringView(beyond, text.end()).toUcs4().front();
-    throw Exception(
-        QStringLiteral("This text is not UTF-8, so each of its characters is one byte, and "
-                       "\u201c%1\u201d (U+%2) has none; nothing was inserted.")
-            .arg(QString::fromUcs4(&c, 1),
-                 QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, '0'))
-            .toStdString());
+    const QString message =
+        editor_.isUtf8()
+            ? QStringLiteral("This text is %1, which has no %2; nothing was inserted.")
+                  .arg(encodingName_, Named(*beyond))
+            : QStringLiteral("This text is not UTF-8, so each of its characters is one byte, and "
+                             "%1 has none; nothing was inserted.")
+                  .arg(Named(*beyond));
+    throw Exception(message.toStdString());
 }

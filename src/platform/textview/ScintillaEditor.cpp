@@ -163,3 +163,18 @@ void ScintillaEditor::redo() {
     QsciScintilla::redo();
     historySteps_->PerformNoted();
 }
+
+void ScintillaEditor::ShowAsByteValues(
+    const std::vector<std::pair<char32_t, unsigned char>>& characters) {
+    for (const QByteArray& character : shownAsByteValues_) {
+        SendScintilla(SCI_CLEARREPRESENTATION, character.constData(),
+                      static_cast<const char*>(nullptr));
+    }
+    shownAsByteValues_.clear();
+    for (const auto& [c, byte] : characters) {
+        const QByteArray character = QString::fromUcs4(&c, 1).toUtf8();
+        const QByteArray value = "x" + QByteArray::number(byte, 16).toUpper();
+        SendScintilla(SCI_SETREPRESENTATION, character.constData(), value.constData());
+        shownAsByteValues_.push_back(character);
+    }
+}

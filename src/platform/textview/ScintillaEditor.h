@@ -11,6 +11,8 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // The Scintilla control as the editor needs it: its input led past the pieces that judge it
 // (the window's context menu, the gate that waits for wrapping, the refusal of characters the
@@ -30,6 +32,11 @@ public:
 
     void SetWaitForWrapping(std::function<bool()> wait) { inputGate_.SetWait(std::move(wait)); }
     bool WrappingPending() const { return idleWrapping_.Pending(); }
+
+    CharacterRefusal& Refusal() { return refusal_; }
+    // These characters are drawn as the value of the byte each stands for ("x81") in place of a
+    // glyph, those before no longer.
+    void ShowAsByteValues(const std::vector<std::pair<char32_t, unsigned char>>& characters);
 
     EditsTold& Edits() const { return *edits_; }
     HistorySteps& OwnHistorySteps() const { return *historySteps_; }
@@ -66,4 +73,5 @@ private:
     HistorySteps* historySteps_;
     std::function<void(const std::function<void()>& command)> runUserCommand_;
     bool bytesLent_ = false;
+    std::vector<QByteArray> shownAsByteValues_;
 };

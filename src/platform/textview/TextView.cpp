@@ -179,6 +179,13 @@ void TextView::Replace(std::size_t position, std::size_t length, std::string_vie
     RaiseOnMemoryFailure(*editor_);
 }
 
+void TextView::SetHeldCharacters(
+    const QString& encodingName, std::function<bool(char32_t)> holds,
+    const std::vector<std::pair<char32_t, unsigned char>>& shownAsByteValues) {
+    editor_->Refusal().SetLimit(encodingName, std::move(holds));
+    editor_->ShowAsByteValues(shownAsByteValues);
+}
+
 void TextView::SetContextMenu(QMenu* menu) {
     editor_->SetContextMenu(menu);
 }

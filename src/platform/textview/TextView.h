@@ -3,10 +3,13 @@
 #include "scintilla/TextEdit.h"
 
 #include <QPointer>
+#include <QString>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QMenu;
 class QWidget;
@@ -118,6 +121,14 @@ public:
     void TellPendingEdit();
     // Puts bytes in place of a range of the text, as an edit of its own.
     void Replace(std::size_t position, std::size_t length, std::string_view bytes);
+
+    // The characters a UTF-8 text holds from now on, and what its encoding is called, for the
+    // message that refuses any other (typed, pasted, dropped, from an input method or a screen
+    // reader); every character when `holds` is empty. `shownAsByteValues` are drawn as the
+    // value of the byte each stands for ("x81") in place of a glyph.
+    void
+    SetHeldCharacters(const QString& encodingName, std::function<bool(char32_t)> holds,
+                      const std::vector<std::pair<char32_t, unsigned char>>& shownAsByteValues);
 
     // Shown for the mouse's right button, the Menu key and Shift+F10.
     void SetContextMenu(QMenu* menu);

@@ -69,8 +69,10 @@ template <typename Error, typename Call> void ExpectError(Call call, const std::
     }
 }
 
+// As its bytes, unless marked.
 std::string LoadPlainTextFile(const std::string& path) {
     PlainTextReader reader(path);
+    reader.TryCodePages({});
     reader.Measure();
     std::string text;
     reader.ReadAll([&text](std::string_view block) { text += block; });
@@ -129,8 +131,9 @@ TEST_F(PlainTextFile, AMarkedFileGivesItsTextAndIsWrittenBackAsItWas) {
     for (const Case& c : cases) {
         WriteFileBytes(Path("in.txt"), c.file);
         PlainTextReader reader(Path("in.txt"));
-        EXPECT_EQ(reader.Encoding(), c.encoding) << c.name;
+        reader.TryCodePages({});
         const PlainTextReader::TextShape shape = reader.Measure();
+        EXPECT_EQ(reader.Encoding(), c.encoding) << c.name;
         std::string loaded;
         reader.ReadAll([&loaded](std::string_view block) { loaded += block; });
         EXPECT_EQ(loaded, c.text) << c.name;
@@ -138,6 +141,101 @@ TEST_F(PlainTextFile, AMarkedFileGivesItsTextAndIsWrittenBackAsItWas) {
         SavePlainTextFile(Path("out.txt"), loaded, c.encoding);
         EXPECT_EQ(ReadFileBytes(Path("out.txt")), c.file) << c.name;
     }
+}
+
+// A file in a one-byte code page, told or found, is read as the characters its bytes stand for
+// and written back as those bytes, every byte value of every code page included; a UTF-8 file
+// with a stray byte stays its bytes and tells how many are not UTF-8.
+TEST_F(PlainTextFile, AFileIsReadInItsEncodingAndWrittenBackAsItsBytes) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::optional<FileEncoding> given;
+        std::vector<int> codePages; // tried when none is given
+        FileEncoding encoding;
+        std::string text;
+        std::uint64_t notUtf8;
+    };
+    const std::string sample = "\x93"
+                               "Caf\xe9\x94 costs 5 \x80 \x96 na\xefve \x85 it\x92s\r\n";
+    const std::string sampleText = "\u201c"
+                                   "Caf\u00e9\u201d costs 5 \u20ac \u2013 na\u00efve "
+                                   "\u2026 it\u2019s\r\n";
+    const std::string stray = "Gr\xc3\xbc\xc3\x9f"
+                              "e caf\xe9 \xe2\x82\xac"
+                              "5";
+    const std::string koi8 = "\xf0\xd2\xc9\xd7\xc5\xd4, \xcd\xc9\xd2";
+    std::vector<Case> cases = {
+        {"Windows-1252, found", sample, {}, {1252}, FileEncoding::InCodePage(1252), sampleText, 0},
+        {"UTF-8 with a stray byte", stray, {}, {1252}, FileEncoding::Utf8, stray, 1},
+        {"KOI8-R among the Cyrillic code pages",
+         koi8,
+         {},
+         {1251, 20866, 866},
+         FileEncoding::InCodePage(20866),
+         "\u041f\u0440\u0438\u0432\u0435\u0442, \u043c\u0438\u0440",
+         0},
+        {"Windows-1251 told",
+         "\x88 \xc6",
+         FileEncoding::InCodePage(1251),
+         {},
+         FileEncoding::InCodePage(1251),
+         "\u20ac \u0416",
+         0},
+        {"UTF-8 told, with a mark",
+         "\xef\xbb\xbf"
+         "caf\xe9",
+         FileEncoding::Utf8,
+         {},
+         FileEncoding::Utf8WithMark,
+         "caf\xe9",
+         1},
+    };
+    std::string everyByteAsBytes = EveryByteValue();
+    everyByteAsBytes.replace(0x0a, 4, "\r\n\x0b\x0c\r\n");
+    for (const CodePage& page : CodePage::All()) {
+        const CodePageDecoder decoder(page);
+        std::string text;
+        decoder.Append(everyByteAsBytes, text);
+        cases.push_back({"every byte value",
+                         EveryByteValue(),
+                         FileEncoding::InCodePage(page.Number()),
+                         {},
+                         FileEncoding::InCodePage(page.Number()),
+                         text,
+                         0});
+    }
+    for (const Case& c : cases) {
+        WriteFileBytes(Path("in.txt"), c.file);
+        PlainTextReader reader(Path("in.txt"));
+        if (c.given) {
+            reader.ReadAs(*c.given);
+        }
+        std::vector<CodePage> codePages;
+        for (const int number : c.codePages) {
+            codePages.push_back(*CodePage::Numbered(number));
+        }
+        reader.TryCodePages(codePages);
+        const PlainTextReader::TextShape shape = reader.Measure();
+        EXPECT_EQ(reader.Encoding(), c.encoding) << c.name;
+        EXPECT_EQ(shape.notUtf8, c.notUtf8) << c.name;
+        std::string loaded;
+        reader.ReadAll([&loaded](std::string_view block) { loaded += block; });
+        EXPECT_EQ(loaded, c.text) << c.name << " " << c.encoding.codePage;
+        EXPECT_EQ(shape.size, c.text.size()) << c.name;
+        SavePlainTextFile(Path("out.txt"), loaded, reader.Encoding());
+        const bool breaksNormalized = c.file == EveryByteValue();
+        EXPECT_EQ(ReadFileBytes(Path("out.txt")), breaksNormalized ? everyByteAsBytes : c.file)
+            << c.name << " " << c.encoding.codePage;
+    }
+}
+
+// A character the code page lacks stops the save before anything is written.
+TEST_F(PlainTextFile, ASaveStopsAtACharacterTheCodePageLacks) {
+    WriteFileBytes(Path("out.txt"), "old");
+    EXPECT_THROW(SavePlainTextFile(Path("out.txt"), "a\xd0\x96", FileEncoding::InCodePage(1252)),
+                 Exception);
+    EXPECT_EQ(ReadFileBytes(Path("out.txt")), "old");
 }
 
 // Line breaks become CR LF in UTF-16 as in bytes, also where a block ends between a CR and its

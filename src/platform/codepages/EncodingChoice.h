@@ -1,0 +1,19 @@
+#pragma once
+
+#include "CodePage.h"
+#include "encodings/ByteCounts.h"
+#include "encodings/FileEncoding.h"
+#include "encodings/Utf8.h"
+
+#include <span>
+
+// Of the code pages a text may be in, the one in which its bytes read most like words, by how
+// common the letters they give are: a Cyrillic text read in the wrong one of its three code pages
+// gives rare letters or box-drawing characters. The first when nothing tells them apart.
+CodePage LikeliestCodePage(std::span<const CodePage> candidates, const ByteCounts& counts);
+
+// The encoding of a file without a byte order mark, from its bytes: UTF-8 when they are mostly
+// UTF-8, else the likeliest of the code pages it may be in, else (none given) its bytes as they
+// are.
+FileEncoding ChooseEncoding(const Utf8Census& census, const ByteCounts& counts,
+                            std::span<const CodePage> candidates);

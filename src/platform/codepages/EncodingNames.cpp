@@ -1,0 +1,30 @@
+#include "EncodingNames.h"
+
+#include "CodePage.h"
+
+QString EncodingName(FileEncoding encoding) {
+    const QString mark = encoding.marked ? QStringLiteral(" with BOM") : QString();
+    switch (encoding.form) {
+    case FileEncoding::Form::Bytes:
+        return QStringLiteral("One byte a character");
+    case FileEncoding::Form::Utf8:
+        return QStringLiteral("UTF-8") + mark;
+    case FileEncoding::Form::Utf16LittleEndian:
+        return QStringLiteral("UTF-16 LE");
+    case FileEncoding::Form::Utf16BigEndian:
+        return QStringLiteral("UTF-16 BE");
+    case FileEncoding::Form::CodePage:
+        break;
+    }
+    const auto page = CodePage::Numbered(encoding.codePage);
+    return page ? page->Name() : QStringLiteral("Code page %1").arg(encoding.codePage);
+}
+
+std::vector<FileEncoding> EncodingsToReadAs() {
+    std::vector<FileEncoding> encodings{FileEncoding::Utf8, FileEncoding::Utf16LittleEndian,
+                                        FileEncoding::Utf16BigEndian};
+    for (const CodePage& page : CodePage::All()) {
+        encodings.push_back(FileEncoding::InCodePage(page.Number()));
+    }
+    return encodings;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "encodings/FileEncoding.h"
+
+#include <QString>
+#include <vector>
+
+// The encoding's name as the user knows it: "UTF-8", "UTF-8 with BOM", "UTF-16 LE",
+// "Windows-1252", "KOI8-R".
+QString EncodingName(FileEncoding encoding);
+
+// What a file can be read as, in the order a menu lists them: UTF-8, UTF-16 LE and BE, then every
+// code page.
+std::vector<FileEncoding> EncodingsToReadAs();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "CodePage.h"
+
+#include <QLocale>
+#include <vector>
+
+// The code pages a one-byte text is likely in where nothing else tells, the usual one first:
+// Windows' own ANSI code page, or elsewhere the Windows code page of the user's language (1252
+// when the language says nothing). A Cyrillic language has three in common use. None where that
+// code page is a multi-byte one (Chinese, Japanese, Korean) or UTF-8: such a text stays its bytes.
+std::vector<CodePage> SystemCodePages();
+// Those of a language, as on a system that has no code page of its own.
+std::vector<CodePage> CodePagesOfLanguage(const QLocale& locale);

@@ -1,0 +1,116 @@
+#include "codepages/CodePage.h"
+
+#include <QStringDecoder>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace {
+
+std::string AllBytes() {
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte) {
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
+}
+
+// Every byte of every code page is read and written back as itself, whole or split anywhere
+// into blocks, and ASCII stays ASCII: the ciphers and line breaks act on the same bytes in the
+// file and in the text held as UTF-8.
+TEST(CodePage, EveryByteOfEveryCodePageComesBackAsItself) {
+    const std::string bytes = AllBytes();
+    for (const CodePage& page : CodePage::All()) {
+        const CodePageDecoder decoder(page);
+        std::string utf8;
+        decoder.Append(bytes, utf8);
+        ASSERT_TRUE(QByteArrayView(utf8).isValidUtf8()) << page.Name().toStdString();
+        EXPECT_EQ(utf8.substr(0, 128), bytes.substr(0, 128)) << page.Name().toStdString();
+        for (std::size_t split = 128; split <= utf8.size(); split += 7) {
+            CodePageEncoder encoder(page);
+            std::string back;
+            encoder.Append(std::string_view(utf8).substr(0, split), back);
+            encoder.Append(std::string_view(utf8).substr(split), back);
+            encoder.End();
+            EXPECT_FALSE(encoder.Fault()) << page.Name().toStdString();
+            EXPECT_EQ(back, bytes) << page.Name().toStdString() << " split at " << split;
+        }
+        std::set<char32_t> characters;
+        for (int byte = 0; byte < 256; ++byte) {
+            characters.insert(page.CharacterOf(static_cast<unsigned char>(byte)));
+        }
+        EXPECT_EQ(characters.size(), 256u) << page.Name().toStdString();
+    }
+}
+
+// The tables agree with the system's own converter on every byte both give a character, and
+// the growth counted from the bytes is what decoding gives.
+TEST(CodePage, AgreesWithTheSystemConverterWhereItKnowsTheCodePage) {
+    const std::pair<int, const char*> names[] = {
+        {1250, "windows-1250"}, {1251, "windows-1251"}, {1252, "windows-1252"},
+        {1253, "windows-1253"}, {1254, "windows-1254"}, {1257, "windows-1257"},
+        {20866, "KOI8-R"},      {21866, "KOI8-U"},      {28592, "ISO-8859-2"},
+        {28605, "ISO-8859-15"}, {866, "IBM866"},        {850, "IBM850"},
+    }; // not 437: ICU follows IBM's table there (0xE6 the Greek mu), Windows the micro sign
+    int compared = 0;
+    for (const auto& [number, name] : names) {
+        QStringDecoder system(name);
+        if (!system.isValid()) {
+            continue; // no ICU (a static Qt): the tables stand on their own reference
+        }
+        const CodePage page = *CodePage::Numbered(number);
+        for (int byte = 0x80; byte < 256; ++byte) {
+            const char32_t ours = page.CharacterOf(static_cast<unsigned char>(byte));
+            const char b = static_cast<char>(byte);
+            const QString theirs = system.decode(QByteArrayView(&b, 1));
+            if (IsStandIn(ours) || theirs == QStringLiteral("\ufffd")) {
+                continue;
+            }
+            EXPECT_EQ(QString::fromUcs4(&ours, 1), theirs) << name << " byte " << byte;
+            ++compared;
+        }
+    }
+    if (compared == 0) {
+        GTEST_SKIP() << "Qt has no converters for code pages here";
+    }
+}
+
+TEST(CodePage, GrowthIsWhatDecodingAdds) {
+    const std::string text = "\x93" "Caf\xe9\x94 \x80 5\r\n";
+    ByteCounts counts;
+    counts.Feed(text);
+    for (const CodePage& page : CodePage::All()) {
+        const CodePageDecoder decoder(page);
+        std::string utf8;
+        decoder.Append(text, utf8);
+        EXPECT_EQ(utf8.size(), text.size() + decoder.Growth(counts)) << page.Name().toStdString();
+    }
+}
+
+// What a code page lacks is the encoder's fault, named; so is a byte that is not UTF-8.
+TEST(CodePage, EncoderStopsAtTheFirstCharacterItLacks) {
+    struct Case {
+        int codePage;
+        std::string utf8;
+        std::string bytes;
+        std::optional<char32_t> fault;
+    };
+    const Case cases[] = {
+        {1252, "\xe2\x80\x9c" "Caf\xc3\xa9\xe2\x80\x9d 5 \xe2\x82\xac", "\x93" "Caf\xe9\x94 5 \x80",
+         std::nullopt},
+        {1251, "\xe2\x82\xac \xd0\x96", "\x88 \xc6", std::nullopt},
+        {1252, "a\xd0\x96" "b", "a", U'\u0416'},
+        {1252, "a\xe9" "b", "a", U'\ufffd'},
+        {20866, "\xc3\xa9", "", U'\u00e9'},
+    };
+    for (const Case& c : cases) {
+        CodePageEncoder encoder(*CodePage::Numbered(c.codePage));
+        std::string bytes;
+        encoder.Append(c.utf8, bytes);
+        encoder.End();
+        EXPECT_EQ(bytes, c.bytes) << testing::PrintToString(c.utf8);
+        EXPECT_EQ(encoder.Fault(), c.fault) << testing::PrintToString(c.utf8);
+    }
+}
+
+} // namespace
