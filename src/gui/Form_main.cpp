@@ -34,6 +34,7 @@ void TForm1::Dispatch(TMessage& Message) {
 // other existing file is replaced only when the user says so.
 void TForm1::FormCreate(TObject*) {
     DragAcceptFiles(*this, true);
+    encodingField_ = new EncodingField(*this); // owned by the window
     SaveDialog1->SetReplaceWithoutAsking(
         [this](const std::string& path) { return RichEdit1->Lines->IsOwnFile(path); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EncodingField.h"
 #include "controls/Actions.h"
 #include "controls/FileDialogs.h"
 #include "controls/RichEdit.h"
@@ -42,6 +43,8 @@ public:
 
 private:
     void WMDropFiles(TMessage& Message);
+
+    EncodingField* encodingField_ = nullptr; // owned by the window
 };
 
 extern TForm1* Form1;

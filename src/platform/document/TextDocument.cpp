@@ -65,6 +65,7 @@ void RequireFits(const std::string& path, std::string_view text, FileEncoding en
 TextDocument::TextDocument(TextView& view)
     : view_(view)
     , history_(view, [this](const ByteTable& table) {
+        changedSinceFile_ = true;
         if (follower_ != nullptr) {
             follower_->Substituted(table);
         }
@@ -97,6 +98,7 @@ void TextDocument::LoadFile(const std::string& path, std::optional<FileEncoding>
     ShowNewText(text);
     origin_.Loaded(path, reader.Encoding());
     bytesNotUtf8_ = shape.notUtf8;
+    changedSinceFile_ = false;
     loadedPath_ = path;
     HoldCharactersOf(reader.Encoding());
     TellBecameFile(path, sum.Value());
@@ -161,13 +163,14 @@ void TextDocument::RememberSaved(const std::string& path,
         return;
     }
     origin_.Saved(*written, overLoadedFile);
+    changedSinceFile_ = false;
     TellBecameFile(path, checksum);
 }
 
 void TextDocument::TellBecameFile(const std::string& path, std::uint32_t checksum) {
     const std::optional<FileStamp> stamp = FileStamp::Of(path);
     if (follower_ != nullptr && stamp) {
-        follower_->BecameFile({path, *stamp, checksum});
+        follower_->BecameFile({path, *stamp, checksum, origin_.Encoding()});
     }
 }
 
@@ -204,6 +207,7 @@ void TextDocument::SetText(std::string_view text) {
         ForEachPiece(text, progress, [&newText](std::string_view piece) { newText.Append(piece); });
     });
     ShowNewText(newText);
+    changedSinceFile_ = true;
     if (follower_ != nullptr) {
         follower_->Replaced(text);
     }
@@ -239,7 +243,13 @@ void TextDocument::ForgetUndoHistory() {
     history_.Clear();
 }
 
+bool TextDocument::ChangedSinceFile() {
+    view_.TellPendingEdit();
+    return changedSinceFile_;
+}
+
 void TextDocument::TellEdit(const TextEdit& edit) {
+    changedSinceFile_ = true;
     if (follower_ == nullptr) {
         return;
     }

@@ -33,6 +33,8 @@ public:
     std::uint64_t BytesNotUtf8() const { return bytesNotUtf8_; }
     // The path of the file last loaded; empty before any.
     const std::string& LoadedPath() const { return loadedPath_; }
+    // Whether the text was changed since it was last loaded or saved (or, never, since it began).
+    bool ChangedSinceFile();
     // Told after each file loaded.
     void SetOnLoaded(std::function<void()> told) { onLoaded_ = std::move(told); }
     bool IsOwnFile(const std::string& path) const { return origin_.IsOwnFile(path); }
@@ -73,6 +75,7 @@ private:
     SubstitutionHistory history_;
     TextChanges* follower_ = nullptr;
     std::uint64_t bytesNotUtf8_ = 0;
+    bool changedSinceFile_ = false;
     std::string loadedPath_;
     std::function<void()> onLoaded_;
 };

@@ -9,7 +9,9 @@ public:
     explicit DocumentReplay(TextDocument& document)
         : document_(document) {}
 
-    void LoadFile(const std::string& path) override { document_.LoadFile(path); }
+    void LoadFile(const std::string& path, std::optional<FileEncoding> encoding) override {
+        document_.LoadFile(path, encoding);
+    }
     void SetText(std::string_view text) override { document_.SetText(text); }
     void Replace(std::size_t position, std::size_t length, std::string_view bytes) override {
         document_.Replace(position, length, bytes);

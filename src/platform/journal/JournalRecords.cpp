@@ -29,6 +29,26 @@ bool TakeNumber(std::string_view& from, std::uint64_t& value) {
     return true;
 }
 
+// Form, whether marked and the code page, in one number.
+std::uint64_t EncodingNumber(const std::optional<FileEncoding>& encoding) {
+    const FileEncoding e = encoding.value_or(FileEncoding::Bytes);
+    return static_cast<std::uint64_t>(e.form) | (std::uint64_t{e.marked} << 8) |
+           (static_cast<std::uint64_t>(e.codePage) << 16);
+}
+
+bool ReadEncoding(std::uint64_t number, std::optional<FileEncoding>& encoding) {
+    const auto form = number & 0xff;
+    const auto marked = (number >> 8) & 0xff;
+    const auto codePage = number >> 16;
+    if (form > static_cast<std::uint64_t>(FileEncoding::Form::CodePage) || marked > 1 ||
+        codePage > 0xffff) {
+        return false;
+    }
+    encoding = FileEncoding{static_cast<FileEncoding::Form>(form), static_cast<int>(codePage),
+                            marked == 1};
+    return true;
+}
+
 std::string Payload(const JournalRecord& record) {
     std::string payload;
     switch (record.kind) {
@@ -43,6 +63,7 @@ std::string Payload(const JournalRecord& record) {
         PutNumber(payload, record.file.stamp.size);
         PutNumber(payload, static_cast<std::uint64_t>(record.file.stamp.modifiedNs));
         PutNumber(payload, record.file.checksum);
+        PutNumber(payload, EncodingNumber(record.file.encoding));
         payload += record.file.path;
         break;
     case Kind::Insert:
@@ -62,7 +83,7 @@ std::string Payload(const JournalRecord& record) {
 }
 
 // False when the payload does not fit its kind.
-bool ReadPayload(std::string_view payload, JournalRecord& record) {
+bool ReadPayload(std::string_view payload, bool withEncodings, JournalRecord& record) {
     std::uint64_t number = 0;
     switch (record.kind) {
     case Kind::Text:
@@ -84,6 +105,10 @@ bool ReadPayload(std::string_view payload, JournalRecord& record) {
             return false;
         }
         record.file.checksum = static_cast<std::uint32_t>(number);
+        if (withEncodings &&
+            !(TakeNumber(payload, number) && ReadEncoding(number, record.file.encoding))) {
+            return false;
+        }
         record.file.path = payload;
         return true;
     case Kind::Insert:
@@ -162,7 +187,8 @@ std::string EncodeRecord(const JournalRecord& record) {
 }
 
 JournalContents DecodeJournal(std::string_view bytes) {
-    if (!bytes.starts_with(kJournalHeader)) {
+    const bool withEncodings = bytes.starts_with(kJournalHeader);
+    if (!withEncodings && !bytes.starts_with(kJournalHeaderWithoutEncodings)) {
         throw Exception("It is not a journal of unsaved text.");
     }
     bytes.remove_prefix(kJournalHeader.size());
@@ -183,7 +209,7 @@ JournalContents DecodeJournal(std::string_view bytes) {
         rest.remove_prefix(length);
         const std::size_t framedSize = bytes.size() - rest.size();
         if (!TakeNumber(rest, checksum) || checksum != Checksum::Of(bytes.substr(0, framedSize)) ||
-            !ReadPayload(payload, record)) {
+            !ReadPayload(payload, withEncodings, record)) {
             contents.cutShort = true;
             break;
         }

@@ -40,7 +40,9 @@ private:
 };
 
 // What opens every journal.
-inline constexpr std::string_view kJournalHeader = "QUIRLPAD-JOURNAL 1\n";
+inline constexpr std::string_view kJournalHeader = "QUIRLPAD-JOURNAL 2\n";
+// What opened a journal before file records told their encoding; still read.
+inline constexpr std::string_view kJournalHeaderWithoutEncodings = "QUIRLPAD-JOURNAL 1\n";
 
 // The record as it goes on disk, with its own length and checksum, so that one cut short or
 // damaged is known.

@@ -43,7 +43,7 @@ void LoadOrigin(const JournalRecord& origin, ReplayTarget& target) {
         throw Exception("The unsaved text was made from " + path +
                         ", which has changed or is gone since; nothing was restored.");
     }
-    target.LoadFile(path);
+    target.LoadFile(path, origin.file.encoding);
     if (Checksum::Of(target.Text()) != origin.file.checksum) {
         throw Exception("The unsaved text was made from " + path +
                         ", which holds another text now; nothing was restored.");

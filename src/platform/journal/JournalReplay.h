@@ -4,6 +4,7 @@
 #include "encodings/ByteSubstitution.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,9 @@
 // What a journal is replayed onto: the editor's text.
 class ReplayTarget {
 public:
-    // The usual load, which may take long and be cancelled.
-    virtual void LoadFile(const std::string& path) = 0;
+    // The usual load, which may take long and be cancelled; in the encoding given, else in the
+    // one the file's bytes suggest.
+    virtual void LoadFile(const std::string& path, std::optional<FileEncoding> encoding) = 0;
     virtual void SetText(std::string_view text) = 0;
     virtual void Replace(std::size_t position, std::size_t length, std::string_view bytes) = 0;
     virtual void Substitute(const ByteTable& table) = 0;

@@ -19,7 +19,12 @@ std::vector<JournalRecord> EveryKind() {
     }
     return {
         JournalRecord::Whole(Kind::Text, std::string("start\r\n\0text", 12)),
-        JournalRecord::FromFile({"/home/u/gr\xc3\xbc\xc3\x9f.txt", {1, 2, 3, -4}, 0xdeadbeef}),
+        JournalRecord::FromFile({"/home/u/gr\xc3\xbc\xc3\x9f.txt",
+                                 {1, 2, 3, -4},
+                                 0xdeadbeef,
+                                 FileEncoding::InCodePage(20866)}),
+        JournalRecord::FromFile({"/u/16.txt", {5, 6, 7, 8}, 1, FileEncoding::Utf16BigEndian}),
+        JournalRecord::FromFile({"/u/8.txt", {5, 6, 7, 8}, 1, FileEncoding::Utf8WithMark}),
         JournalRecord::Insert(7, std::string("\0\xff\r\n", 4)),
         JournalRecord::Delete(3, 2),
         JournalRecord::Substitute(table),
@@ -82,7 +87,8 @@ TEST(JournalRecords, AFileChecksumPast32BitsIsRefused) {
         return framed + Number(Checksum::Of(framed));
     };
     const auto FileRecord = [&](std::uint64_t checksum) {
-        return Framed(Number(1) + Number(2) + Number(3) + Number(4) + Number(checksum) + "/a.txt");
+        return Framed(Number(1) + Number(2) + Number(3) + Number(4) + Number(checksum) + Number(0) +
+                      "/a.txt");
     };
     const JournalContents held =
         DecodeJournal(std::string(kJournalHeader) + FileRecord(0xdeadbeef));
@@ -92,6 +98,36 @@ TEST(JournalRecords, AFileChecksumPast32BitsIsRefused) {
         DecodeJournal(std::string(kJournalHeader) + FileRecord(0x1deadbeefull));
     EXPECT_TRUE(refused.records.empty());
     EXPECT_TRUE(refused.cutShort);
+}
+
+// A journal an earlier version wrote, whose file records tell no encoding, is read; the file is
+// then read in the encoding its bytes suggest.
+TEST(JournalRecords, AJournalWithoutEncodingsIsReadTheirFilesToBeFoundOut) {
+    std::string payload;
+    for (const std::uint64_t number : {1, 2, 3, 4, 0xbeef}) {
+        for (int byte = 0; byte < 8; ++byte) {
+            payload += static_cast<char>(number >> (8 * byte));
+        }
+    }
+    payload += "/a.txt";
+    const JournalRecord record = JournalRecord::FromFile({"/a.txt", {1, 2, 3, 4}, 0xbeef, {}});
+    std::string old(1, static_cast<char>(Kind::File));
+    for (int byte = 0; byte < 8; ++byte) {
+        old += static_cast<char>(payload.size() >> (8 * byte));
+    }
+    old += payload;
+    const std::uint64_t sum = Checksum::Of(old);
+    for (int byte = 0; byte < 8; ++byte) {
+        old += static_cast<char>(sum >> (8 * byte));
+    }
+    const JournalContents contents =
+        DecodeJournal(std::string(kJournalHeaderWithoutEncodings) + old);
+    ASSERT_EQ(contents.records.size(), 1u);
+    EXPECT_FALSE(contents.cutShort);
+    EXPECT_EQ(contents.records[0], record);
+    EXPECT_FALSE(contents.records[0].file.encoding);
+    // Under the header of today, the same frame is damaged.
+    EXPECT_TRUE(DecodeJournal(std::string(kJournalHeader) + old).cutShort);
 }
 
 TEST(JournalRecords, WhatIsNoJournalIsRefused) {

@@ -17,7 +17,10 @@ using Kind = JournalRecord::Kind;
 // A text as the editor keeps it, without the window.
 class PlainText : public ReplayTarget {
 public:
-    void LoadFile(const std::string& path) override { text = ReadFileBytes(path); }
+    void LoadFile(const std::string& path, std::optional<FileEncoding> encoding) override {
+        text = ReadFileBytes(path);
+        loadedAs = encoding;
+    }
     void SetText(std::string_view bytes) override { text = bytes; }
     void Replace(std::size_t position, std::size_t length, std::string_view bytes) override {
         text.replace(position, length, bytes);
@@ -30,6 +33,7 @@ public:
     std::string_view Text() const override { return text; }
 
     std::string text = "untouched";
+    std::optional<FileEncoding> loadedAs;
 };
 
 ByteTable Rot13Table() {
@@ -49,7 +53,7 @@ protected:
     FileOrigin FileHolding(const std::string& name, const std::string& bytes) {
         const std::string path = dir_.filePath(QString::fromStdString(name)).toStdString();
         WriteFileBytes(path, bytes);
-        return {path, *FileStamp::Of(path), Checksum::Of(bytes)};
+        return {path, *FileStamp::Of(path), Checksum::Of(bytes), {}};
     }
 
     QTemporaryDir dir_;
@@ -90,6 +94,20 @@ TEST_F(JournalReplay, RecordsReplayedGiveTheTextAndTheLastChange) {
         PlainText target;
         EXPECT_EQ(Replay(c.records, target), c.lastChange) << c.name;
         EXPECT_EQ(target.text, c.text) << c.name;
+    }
+}
+
+// The file is loaded in the encoding the journal tells, or, from a journal that tells none, in
+// the one its bytes suggest.
+TEST_F(JournalReplay, TheFileIsLoadedInTheEncodingItWasReadIn) {
+    FileOrigin told = FileHolding("d.txt", "d");
+    told.encoding = FileEncoding::InCodePage(1251);
+    FileOrigin untold = told;
+    untold.encoding.reset();
+    for (const FileOrigin& file : {told, untold}) {
+        PlainText target;
+        Replay({JournalRecord::FromFile(file)}, target);
+        EXPECT_EQ(target.loadedAs, file.encoding);
     }
 }
 

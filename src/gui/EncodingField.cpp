@@ -1,0 +1,93 @@
+#include "EncodingField.h"
+
+#include "Form_main.h"
+#include "codepages/EncodingNames.h"
+#include "runtime/Guarded.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace {
+
+QString Described(const TextDocument& document) {
+    const QString name = EncodingName(document.Encoding());
+    const std::uint64_t notUtf8 = document.BytesNotUtf8();
+    if (notUtf8 == 0) {
+        return name;
+    }
+    return notUtf8 == 1 ? EncodingField::tr("%1, 1 byte not UTF-8").arg(name)
+                        : EncodingField::tr("%1, %2 bytes not UTF-8").arg(name).arg(notUtf8);
+}
+
+} // namespace
+
+EncodingField::EncodingField(TForm1& form)
+    : QObject(&form.Window())
+    , form_(form) {
+    reopen_ = new QMenu(tr("Reopen with Encoding"), &form.Window()); // owned by the window
+    for (const FileEncoding& encoding : EncodingsToReadAs()) {
+        reopen_->addAction(EncodingName(encoding), this,
+                           [this, encoding] { Guarded([this, encoding] { Reopen(encoding); }); });
+    }
+    if (auto* bar = form.Window().findChild<QMenuBar*>(); bar && !bar->actions().isEmpty()) {
+        if (QMenu* file = bar->actions().front()->menu()) {
+            file->addMenu(reopen_);
+        }
+    }
+    field_ = new QToolButton(&form.Window()); // owned by the status bar once added
+    field_->setAutoRaise(true);
+    field_->setFocusPolicy(Qt::NoFocus);
+    field_->setPopupMode(QToolButton::InstantPopup);
+    field_->setMenu(reopen_);
+    if (auto* bar = form.Window().findChild<QStatusBar*>()) {
+        bar->addPermanentWidget(field_);
+    }
+    form.RichEdit1->Document().SetOnLoaded([this] {
+        Show();
+        SayBytesNotUtf8();
+    });
+    Show();
+}
+
+void EncodingField::Show() {
+    const TextDocument& document = form_.RichEdit1->Document();
+    const QString described = Described(document);
+    field_->setText(described);
+    field_->setAccessibleName(tr("Encoding: %1").arg(described));
+    field_->setToolTip(tr("The text's encoding; click to reopen the file in another"));
+    reopen_->setEnabled(!document.LoadedPath().empty());
+}
+
+void EncodingField::SayBytesNotUtf8() {
+    const std::uint64_t notUtf8 = form_.RichEdit1->Document().BytesNotUtf8();
+    auto* bar = form_.Window().findChild<QStatusBar*>();
+    if (notUtf8 == 0 || bar == nullptr) {
+        return;
+    }
+    bar->showMessage(
+        notUtf8 == 1
+            ? tr("1 byte of this file is not UTF-8; it is kept as it is.")
+            : tr("%1 bytes of this file are not UTF-8; they are kept as they are.").arg(notUtf8));
+}
+
+void EncodingField::Reopen(const FileEncoding& encoding) {
+    TextDocument& document = form_.RichEdit1->Document();
+    const std::string path = document.LoadedPath();
+    if (path.empty()) {
+        return;
+    }
+    if (document.ChangedSinceFile() &&
+        QMessageBox::question(&form_.Window(), QCoreApplication::applicationName(),
+                              tr("The text has changes that are not saved. Read %1 again as "
+                                 "%2 and lose them?")
+                                  .arg(QString::fromStdString(path), EncodingName(encoding)),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes) {
+        return;
+    }
+    document.LoadFile(path, encoding);
+}

@@ -1,0 +1,192 @@
+#include "FileBytes.h"
+#include "FileDialogAnswer.h"
+#include "JournalWindowFixture.h"
+#include "MainWindowFixture.h"
+#include "ModalAnswer.h"
+#include "RotationCiphers.h"
+#include "codepages/SystemCodePages.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+// “Café” costs 5 € – naïve … it’s, as Windows Notepad saves it in a Western Windows.
+const std::string kWindows1252 = "\x93"
+                                 "Caf\xe9\x94 costs 5 \x80 \x96 na\xefve \x85 it\x92s\r\n";
+const std::string kWindows1252Text = "\u201c"
+                                     "Caf\u00e9\u201d costs 5 \u20ac \u2013 na\u00efve "
+                                     "\u2026 it\u2019s\r\n";
+// "Привет, мир" in Windows-1251.
+const std::string kWindows1251 = "\xcf\xf0\xe8\xe2\xe5\xf2, \xec\xe8\xf0";
+const std::string kRussianText = "\u041f\u0440\u0438\u0432\u0435\u0442, \u043c\u0438\u0440";
+
+class Encodings : public MainWindowFixture {
+protected:
+    std::string Write(const char* name, const std::string& bytes) {
+        const std::string path = dir_.filePath(name).toStdString();
+        WriteFileBytes(path, bytes);
+        return path;
+    }
+    void Open(const std::string& path) {
+        ConfirmNextFileDialog(path);
+        QTest::keyClick(&EditorWidget(), Qt::Key_O, Qt::ControlModifier);
+    }
+    void SaveAs(const std::string& path) {
+        ConfirmNextFileDialog(path);
+        QTest::keyClick(&EditorWidget(), Qt::Key_S, Qt::ControlModifier);
+    }
+    QString Field() {
+        return Main().Window().findChild<QStatusBar*>()->findChild<QToolButton*>()->text();
+    }
+    QAction& ReopenAs(const QString& encoding) {
+        QMenu* file = Main().Window().findChild<QMenuBar*>()->actions().front()->menu();
+        QMenu* reopen = file->actions().back()->menu();
+        EXPECT_EQ(reopen->title(), "Reopen with Encoding");
+        for (QAction* action : reopen->actions()) {
+            if (action->text() == encoding) {
+                return *action;
+            }
+        }
+        ADD_FAILURE() << "no " << encoding.toStdString();
+        return *reopen->actions().front();
+    }
+
+    QTemporaryDir dir_;
+};
+
+std::string Rot13(std::string bytes) {
+    Rot13Text(bytes.data(), bytes.size(), false);
+    return bytes;
+}
+
+// What Windows Notepad saves as "ANSI" shows its quotes, euro sign and dashes, is copied as those
+// characters, and its ROT13 is the ROT13 of its bytes, undone by Ctrl+Z.
+TEST_F(Encodings, AWindowsCodePageFileShowsItsCharactersAndRotatesAsItsBytes) {
+    if (SystemCodePages().empty() || SystemCodePages().front().Number() != 1252) {
+        GTEST_SKIP() << "the user's language suggests another code page than Windows-1252";
+    }
+    Open(Write("ansi.txt", kWindows1252));
+    EXPECT_EQ(Text(), kWindows1252Text);
+    EXPECT_EQ(Field().toStdString(), "Windows-1252");
+    View().Select({0, View().Length()});
+    QTest::keyClick(&EditorWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), kWindows1252Text);
+
+    QTest::keyClick(&EditorWidget(), Qt::Key_R, Qt::ControlModifier);
+    SaveAs(dir_.filePath("rotated.txt").toStdString());
+    EXPECT_EQ(ReadFileBytes(dir_.filePath("rotated.txt").toStdString()), Rot13(kWindows1252));
+    QTest::keyClick(&EditorWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), kWindows1252Text);
+}
+
+// Typed, pasted or committed by an input method, text with a character the code page lacks is
+// refused whole, with a message that names the encoding; what it has goes in as its byte.
+TEST_F(Encodings, ACharacterTheCodePageLacksIsRefusedByEveryWayIn) {
+    const std::string path = Write("ansi.txt", "caf\xe9 ");
+    Main().RichEdit1->Document().LoadFile(path, FileEncoding::InCodePage(1252));
+    const QString refused = QStringLiteral("\u20ac \u0416 \u00e9");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"typed",
+         [this] {
+             QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                           QStringLiteral("\u0416"));
+             QApplication::sendEvent(&EditorWidget(), &key);
+         }},
+        {"pasted",
+         [this, refused] {
+             QApplication::clipboard()->setText(refused);
+             QTest::keyClick(&EditorWidget(), Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"committed by an input method",
+         [this, refused] {
+             QInputMethodEvent commit;
+             commit.setCommitString(refused);
+             QApplication::sendEvent(&EditorWidget(), &commit);
+         }},
+    };
+    for (const auto& [way, put] : ways) {
+        View().MoveCaretTo(View().Length());
+        QString message;
+        AnswerNextModal<QMessageBox>([&message](QMessageBox& box) {
+            message = box.text();
+            box.accept();
+        });
+        put();
+        QTest::qWait(50);
+        EXPECT_EQ(Text(), "caf\u00e9 ") << way;
+        EXPECT_EQ(message.toStdString(),
+                  "This text is Windows-1252, which has no \u201c\u0416\u201d "
+                  "(U+0416); nothing was inserted.")
+            << way;
+    }
+    QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u20ac"));
+    QApplication::sendEvent(&EditorWidget(), &euro);
+    SaveAs(path);
+    EXPECT_EQ(ReadFileBytes(path), "caf\xe9 \x80");
+}
+
+// Reopen with Encoding reads the file again as the encoding chosen; with changes made since, it
+// asks first, and No keeps everything. Saving writes the file's own bytes back.
+TEST_F(Encodings, ReopenWithEncodingReadsTheFileAgainAndAsksFirstAboutChanges) {
+    const std::string path = Write("russian.txt", kWindows1251);
+    Main().RichEdit1->Document().LoadFile(path, FileEncoding::InCodePage(1252));
+    EXPECT_EQ(Field().toStdString(), "Windows-1252");
+    ReopenAs("Windows-1251").trigger();
+    EXPECT_EQ(Text(), kRussianText);
+    EXPECT_EQ(Field().toStdString(), "Windows-1251");
+
+    QTest::keyClicks(&EditorWidget(), "x");
+    const std::string changed = Text();
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QString question;
+        AnswerNextModal<QMessageBox>([&question, answer](QMessageBox& box) {
+            question = box.text();
+            box.button(answer)->click();
+        });
+        ReopenAs("KOI8-R").trigger();
+        EXPECT_TRUE(question.contains("changes that are not saved")) << question.toStdString();
+        EXPECT_EQ(Text() == changed, answer == QMessageBox::No);
+    }
+    EXPECT_EQ(Field().toStdString(), "KOI8-R");
+    SaveAs(path);
+    EXPECT_EQ(ReadFileBytes(path), kWindows1251);
+}
+
+// A UTF-8 file with one stray byte stays UTF-8: the status bar says how many bytes are not, and
+// every byte is kept by the ciphers and the save.
+TEST_F(Encodings, AUtf8FileWithAStrayByteStaysUtf8AndKeepsIt) {
+    const std::string file = "Gr\xc3\xbc\xc3\x9f"
+                             "e \xe2\x80\x9cquoted\xe2\x80\x9d caf\xe9 \xe2\x82\xac"
+                             "5";
+    Open(Write("stray.txt", file));
+    EXPECT_EQ(Text(), file);
+    EXPECT_EQ(Field().toStdString(), "UTF-8, 1 byte not UTF-8");
+    EXPECT_EQ(Main().Window().findChild<QStatusBar*>()->currentMessage().toStdString(),
+              "1 byte of this file is not UTF-8; it is kept as it is.");
+    QTest::keyClick(&EditorWidget(), Qt::Key_R, Qt::ControlModifier);
+    SaveAs(dir_.filePath("out.txt").toStdString());
+    EXPECT_EQ(ReadFileBytes(dir_.filePath("out.txt").toStdString()), Rot13(file));
+}
+
+// The journal keeps the encoding the file was read in, and a restore reads it so again.
+TEST_F(JournalWindow, ATextReadInACodePageIsRestoredInIt) {
+    const std::string path = PathOf("russian.txt");
+    WriteFileBytes(path, kWindows1251);
+    Main().RichEdit1->Document().LoadFile(path, FileEncoding::InCodePage(1251));
+    View().MoveCaretTo(View().Length());
+    Type("!");
+    Crash();
+    StartAgain(QMessageBox::Yes);
+    EXPECT_EQ(Text(), kRussianText + "!");
+    EXPECT_EQ(Main().RichEdit1->Document().Encoding(), FileEncoding::InCodePage(1251));
+}
+
+} // namespace
