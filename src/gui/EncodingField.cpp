@@ -1,7 +1,7 @@
 #include "EncodingField.h"
 
-#include "Form_main.h"
 #include "codepages/EncodingNames.h"
+#include "document/TextDocument.h"
 #include "runtime/Guarded.h"
 
 #include <QCoreApplication>
@@ -25,28 +25,29 @@ QString Described(const TextDocument& document) {
 
 } // namespace
 
-EncodingField::EncodingField(TForm1& form)
-    : QObject(&form.Window())
-    , form_(form) {
-    reopen_ = new QMenu(tr("Reopen with Encoding"), &form.Window()); // owned by the window
+EncodingField::EncodingField(QWidget& window, TextDocument& document)
+    : QObject(&window)
+    , window_(window)
+    , document_(document) {
+    reopen_ = new QMenu(tr("Reopen with Encoding"), &window_); // owned by the window
     for (const FileEncoding& encoding : EncodingsToReadAs()) {
         reopen_->addAction(EncodingName(encoding), this,
                            [this, encoding] { Guarded([this, encoding] { Reopen(encoding); }); });
     }
-    if (auto* bar = form.Window().findChild<QMenuBar*>(); bar && !bar->actions().isEmpty()) {
+    if (auto* bar = window_.findChild<QMenuBar*>(); bar && !bar->actions().isEmpty()) {
         if (QMenu* file = bar->actions().front()->menu()) {
             file->addMenu(reopen_);
         }
     }
-    field_ = new QToolButton(&form.Window()); // owned by the status bar once added
+    field_ = new QToolButton(&window_); // owned by the status bar once added
     field_->setAutoRaise(true);
     field_->setFocusPolicy(Qt::NoFocus);
     field_->setPopupMode(QToolButton::InstantPopup);
     field_->setMenu(reopen_);
-    if (auto* bar = form.Window().findChild<QStatusBar*>()) {
+    if (auto* bar = window_.findChild<QStatusBar*>()) {
         bar->addPermanentWidget(field_);
     }
-    form.RichEdit1->Document().SetOnLoaded([this] {
+    document_.SetOnLoaded([this] {
         Show();
         SayBytesNotUtf8();
     });
@@ -54,7 +55,7 @@ EncodingField::EncodingField(TForm1& form)
 }
 
 void EncodingField::Show() {
-    const TextDocument& document = form_.RichEdit1->Document();
+    const TextDocument& document = document_;
     const QString described = Described(document);
     field_->setText(described);
     field_->setAccessibleName(tr("Encoding: %1").arg(described));
@@ -63,8 +64,8 @@ void EncodingField::Show() {
 }
 
 void EncodingField::SayBytesNotUtf8() {
-    const std::uint64_t notUtf8 = form_.RichEdit1->Document().BytesNotUtf8();
-    auto* bar = form_.Window().findChild<QStatusBar*>();
+    const std::uint64_t notUtf8 = document_.BytesNotUtf8();
+    auto* bar = window_.findChild<QStatusBar*>();
     if (notUtf8 == 0 || bar == nullptr) {
         return;
     }
@@ -75,13 +76,13 @@ void EncodingField::SayBytesNotUtf8() {
 }
 
 void EncodingField::Reopen(const FileEncoding& encoding) {
-    TextDocument& document = form_.RichEdit1->Document();
+    TextDocument& document = document_;
     const std::string path = document.LoadedPath();
     if (path.empty()) {
         return;
     }
     if (document.ChangedSinceFile() &&
-        QMessageBox::question(&form_.Window(), QCoreApplication::applicationName(),
+        QMessageBox::question(&window_, QCoreApplication::applicationName(),
                               tr("The text has changes that are not saved. Read %1 again as "
                                  "%2 and lose them?")
                                   .arg(QString::fromStdString(path), EncodingName(encoding)),

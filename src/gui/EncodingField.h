@@ -5,7 +5,8 @@
 
 class QMenu;
 class QToolButton;
-class TForm1;
+class QWidget;
+class TextDocument;
 struct FileEncoding;
 
 // The text's encoding in sight and in hand: a field at the right end of the status bar names it
@@ -16,14 +17,16 @@ class EncodingField : public QObject {
     Q_OBJECT
 
 public:
-    explicit EncodingField(TForm1& form);
+    // The field goes into the window's status bar and the submenu into its first menu.
+    EncodingField(QWidget& window, TextDocument& document);
 
 private:
     void Show();
     void Reopen(const FileEncoding& encoding);
     void SayBytesNotUtf8();
 
-    TForm1& form_;
+    QWidget& window_;
+    TextDocument& document_;
     QPointer<QToolButton> field_;
     QPointer<QMenu> reopen_;
 };

@@ -2,6 +2,7 @@
 
 #include "CipherCommands.h"
 #include "DropCommand.h"
+#include "EncodingField.h"
 #include "FileCommands.h"
 #include "Unit2.h"
 
@@ -34,7 +35,7 @@ void TForm1::Dispatch(TMessage& Message) {
 // other existing file is replaced only when the user says so.
 void TForm1::FormCreate(TObject*) {
     DragAcceptFiles(*this, true);
-    encodingField_ = new EncodingField(*this); // owned by the window
+    encodingField_ = new EncodingField(Window(), RichEdit1->Document()); // owned by the window
     SaveDialog1->SetReplaceWithoutAsking(
         [this](const std::string& path) { return RichEdit1->Lines->IsOwnFile(path); });
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "EncodingField.h"
 #include "controls/Actions.h"
 #include "controls/FileDialogs.h"
 #include "controls/RichEdit.h"
@@ -9,6 +8,8 @@
 #include "forms/Form.h"
 
 #include <string>
+
+class EncodingField;
 
 // The main window: the editor with its menus, toolbar and context menu, all tied to one list
 // of actions whose handlers call the commands.

@@ -413,7 +413,8 @@ TEST_F(Drops, TheDroppedPathKeepsItsExactBytes) {
 #endif
     for (const std::string& name : {odd, std::string(200, 'n') + ".txt"}) {
         const std::string path = dir_.path().toStdString() + "/" + name;
-        WriteFileBytes(path, name.substr(0, 3));
+        const std::string content = std::to_string(name.size());
+        WriteFileBytes(path, content);
         QMimeData data;
 #if defined(_WIN32)
         data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
@@ -422,7 +423,7 @@ TEST_F(Drops, TheDroppedPathKeepsItsExactBytes) {
                                         QByteArray::fromStdString(path).toPercentEncoding("/"))});
 #endif
         Drop(Viewport(), data);
-        EXPECT_EQ(Text(), name.substr(0, 3));
+        EXPECT_EQ(Text(), content);
     }
 }
 
