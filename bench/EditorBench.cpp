@@ -21,6 +21,7 @@
 #include "RotationCiphers.h"
 #include "Unit2.h"
 #include "UnsavedTextJournal.h"
+#include "codepages/CodePage.h"
 #include "controls/Menus.h"
 #include "forms/Application.h"
 
@@ -44,12 +45,35 @@
 
 namespace {
 
+// Words of a Western text in Windows-1252: ASCII, and about one byte in a hundred a typographic
+// character; and of a Russian text in Windows-1251.
+std::vector<std::string> CodePageWords(const std::string& kind) {
+    if (kind == "cp1252") {
+        return {"Quirlpad", "rot13", "2001",   "scramble", "naive", "ROT47", "{x:~}", "text",
+                "Hello,",   "World!", "the",   "and",      "of",    "to",    "file",  "line",
+                "\x93quoted\x94 caf\xe9 costs \x80" "5 \x96 it\x92s\x85"};
+    }
+    std::vector<std::string> words;
+    for (const char* word : {"Привет,", "мир", "текст", "и", "в", "не", "на", "что", "файл",
+                             "сохранить", "открыть", "Москва", "2001", "ROT13", "—", "строка"}) {
+        CodePageEncoder encoder(*CodePage::Numbered(1251));
+        words.emplace_back();
+        encoder.Append(word, words.back());
+    }
+    return words;
+}
+
 // Kinds: lf, crlf, mixed (both line breaks, and invalid UTF-8 now and then), utf8 (both line
-// breaks, valid UTF-8 throughout) and oneline (valid UTF-8 without any line break).
+// breaks, valid UTF-8 throughout), oneline (valid UTF-8 without any line break), cp1252 and
+// cp1251 (CR LF, in those code pages).
 void Generate(const char* path, long megabytes, const std::string& kind) {
-    static const char* const words[] = {"Quirlpad", "rot13", "2001",   "über",    "naïve", "ROT47",
-                                        "{x:~}",    "épée",  "Hello,", "World!",  "ħ€llo", "0x7E",
-                                        "text",     "the",   "and",    "scramble"};
+    std::vector<std::string> words = {"Quirlpad", "rot13", "2001",   "über",   "naïve", "ROT47",
+                                      "{x:~}",    "épée",  "Hello,", "World!", "ħ€llo", "0x7E",
+                                      "text",     "the",   "and",    "scramble"};
+    const bool codePage = kind == "cp1252" || kind == "cp1251";
+    if (codePage) {
+        words = CodePageWords(kind);
+    }
     const bool mixedBreaks = kind == "mixed" || kind == "utf8";
     std::mt19937 random(7);
     std::string out;
@@ -58,7 +82,7 @@ void Generate(const char* path, long megabytes, const std::string& kind) {
     std::size_t lineStart = 0;
     std::size_t lineLength = 20 + random() % 81;
     while (out.size() < target) {
-        out += words[random() % std::size(words)];
+        out += words[random() % words.size()];
         if (kind == "mixed" && random() % 5000 == 0) {
             out += "\xff\xc3("; // invalid UTF-8 now and then
         }
@@ -66,7 +90,7 @@ void Generate(const char* path, long megabytes, const std::string& kind) {
             out += ' ';
             continue;
         }
-        const bool crlf = kind == "crlf" || (mixedBreaks && random() % 2 == 0);
+        const bool crlf = kind == "crlf" || codePage || (mixedBreaks && random() % 2 == 0);
         out += crlf ? "\r\n" : "\n";
         lineStart = out.size();
         lineLength = 20 + random() % 81;
