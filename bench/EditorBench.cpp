@@ -49,9 +49,24 @@ namespace {
 // character; and of a Russian text in Windows-1251.
 std::vector<std::string> CodePageWords(const std::string& kind) {
     if (kind == "cp1252") {
-        return {"Quirlpad", "rot13", "2001",   "scramble", "naive", "ROT47", "{x:~}", "text",
-                "Hello,",   "World!", "the",   "and",      "of",    "to",    "file",  "line",
-                "\x93quoted\x94 caf\xe9 costs \x80" "5 \x96 it\x92s\x85"};
+        return {"Quirlpad",
+                "rot13",
+                "2001",
+                "scramble",
+                "naive",
+                "ROT47",
+                "{x:~}",
+                "text",
+                "Hello,",
+                "World!",
+                "the",
+                "and",
+                "of",
+                "to",
+                "file",
+                "line",
+                "\x93quoted\x94 caf\xe9 costs \x80"
+                "5 \x96 it\x92s\x85"};
     }
     std::vector<std::string> words;
     for (const char* word : {"Привет,", "мир", "текст", "и", "в", "не", "на", "что", "файл",
@@ -67,8 +82,8 @@ std::vector<std::string> CodePageWords(const std::string& kind) {
 // breaks, valid UTF-8 throughout), oneline (valid UTF-8 without any line break), cp1252 and
 // cp1251 (CR LF, in those code pages).
 void Generate(const char* path, long megabytes, const std::string& kind) {
-    std::vector<std::string> words = {"Quirlpad", "rot13", "2001",   "über",   "naïve", "ROT47",
-                                      "{x:~}",    "épée",  "Hello,", "World!", "ħ€llo", "0x7E",
+    std::vector<std::string> words = {"Quirlpad", "rot13", "2001",   "über",    "naïve", "ROT47",
+                                      "{x:~}",    "épée",  "Hello,", "World!",  "ħ€llo", "0x7E",
                                       "text",     "the",   "and",    "scramble"};
     const bool codePage = kind == "cp1252" || kind == "cp1251";
     if (codePage) {

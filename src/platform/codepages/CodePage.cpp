@@ -24,8 +24,8 @@ std::span<const CodePage> CodePage::All() {
 
 std::optional<CodePage> CodePage::Numbered(int number) {
     const auto all = All();
-    const auto found = std::find_if(all.begin(), all.end(),
-                                    [number](const CodePage& page) { return page.Number() == number; });
+    const auto found = std::find_if(
+        all.begin(), all.end(), [number](const CodePage& page) { return page.Number() == number; });
     return found == all.end() ? std::nullopt : std::optional(*found);
 }
 
@@ -54,17 +54,25 @@ CodePageDecoder::CodePageDecoder(CodePage page) {
     }
 }
 
+// Written straight into the string, sized for the most it can grow to: a call a character would
+// cost more than the character.
 void CodePageDecoder::Append(std::string_view bytes, std::string& out) const {
-    while (!bytes.empty()) {
-        const auto ascii =
-            std::find_if(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
-        out.append(bytes.begin(), ascii);
-        bytes.remove_prefix(static_cast<std::size_t>(ascii - bytes.begin()));
-        for (; !bytes.empty() && (bytes.front() & 0x80) != 0; bytes.remove_prefix(1)) {
-            const auto byte = static_cast<unsigned char>(bytes.front());
-            out.append(utf8_[byte].data(), lengths_[byte]);
+    const std::size_t old = out.size();
+    out.resize(old + 3 * bytes.size());
+    char* to = out.data() + old;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            *to++ = c;
+            continue;
         }
+        const auto& utf8 = utf8_[byte];
+        to[0] = utf8[0];
+        to[1] = utf8[1];
+        to[2] = utf8[2];
+        to += lengths_[byte];
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 std::uint64_t CodePageDecoder::Growth(const ByteCounts& counts) const {
@@ -87,35 +95,61 @@ bool CodePageEncoder::Holds(char32_t c) const {
     return c < bytes_.size() && bytes_[c] != kNone;
 }
 
+// The bytes are never more than the UTF-8, so they are written straight into the string.
 void CodePageEncoder::Append(std::string_view utf8, std::string& out) {
-    while (!utf8.empty() && !fault_) {
-        if (pending_.empty()) {
-            const auto ascii =
-                std::find_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) != 0; });
-            out.append(utf8.begin(), ascii);
-            utf8.remove_prefix(static_cast<std::size_t>(ascii - utf8.begin()));
-            if (utf8.empty()) {
-                return;
-            }
-        }
-        const auto lead = static_cast<unsigned char>(pending_.empty() ? utf8[0] : pending_[0]);
-        const std::size_t length = Utf8SequenceLength(lead);
-        const std::size_t taken = std::min(length - pending_.size(), utf8.size());
-        pending_.append(utf8.substr(0, taken));
-        utf8.remove_prefix(taken);
-        if (pending_.size() == length) {
-            Put(IsValidUtf8(pending_) ? DecodeUtf8Sequence(pending_) : kNotUtf8, out);
-            pending_.clear();
-        }
-    }
-}
-
-void CodePageEncoder::Put(char32_t c, std::string& out) {
-    if (!Holds(c)) {
-        fault_ = c;
+    if (fault_) {
         return;
     }
-    out += static_cast<char>(bytes_[c] - 1);
+    utf8.remove_prefix(FinishPending(utf8, out));
+    const std::size_t old = out.size();
+    out.resize(old + utf8.size());
+    char* to = out.data() + old;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {
+            *to++ = utf8[i++];
+            continue;
+        }
+        const std::string_view rest = utf8.substr(i);
+        const std::size_t length = WellFormedSequenceAt(rest);
+        if (length == 0 && CouldBecomeSequence(rest)) {
+            pending_.assign(rest);
+            break;
+        }
+        if (!Put(length == 0 ? kNotUtf8 : DecodeUtf8Sequence(rest.substr(0, length)), to)) {
+            break;
+        }
+        i += length;
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
+std::size_t CodePageEncoder::FinishPending(std::string_view utf8, std::string& out) {
+    std::size_t taken = 0;
+    while (!pending_.empty() && taken < utf8.size()) {
+        pending_ += utf8[taken++];
+        if (CouldBecomeSequence(pending_)) {
+            continue;
+        }
+        const std::size_t length = WellFormedSequenceAt(pending_);
+        char byte = 0;
+        char* to = &byte;
+        if (Put(length == 0 ? kNotUtf8 : DecodeUtf8Sequence(pending_), to)) {
+            out += byte;
+        }
+        pending_.clear();
+    }
+    return taken;
+}
+
+bool CodePageEncoder::Put(char32_t c, char*& to) {
+    if (!Holds(c)) {
+        fault_ = c;
+        return false;
+    }
+    *to++ = static_cast<char>(bytes_[c] - 1);
+    return true;
 }
 
 void CodePageEncoder::End() {

@@ -67,7 +67,10 @@ public:
     void End();
 
 private:
-    void Put(char32_t c, std::string& out);
+    // Encodes what follows a sequence the last block cut short; returns how much it took.
+    std::size_t FinishPending(std::string_view utf8, std::string& out);
+    // Writes the byte of c at `to`; false, with the fault noted, when there is none.
+    bool Put(char32_t c, char*& to);
 
     // Byte + 1 for each character of the Basic Multilingual Plane, 0 where there is none.
     std::vector<unsigned short> bytes_;

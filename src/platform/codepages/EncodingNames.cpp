@@ -6,7 +6,7 @@ QString EncodingName(FileEncoding encoding) {
     const QString mark = encoding.marked ? QStringLiteral(" with BOM") : QString();
     switch (encoding.form) {
     case FileEncoding::Form::Bytes:
-        return QStringLiteral("One byte a character");
+        return QStringLiteral("Bytes as Latin-1");
     case FileEncoding::Form::Utf8:
         return QStringLiteral("UTF-8") + mark;
     case FileEncoding::Form::Utf16LittleEndian:

@@ -26,5 +26,6 @@ private:
     // the old file's inode number then goes to the next file made.
     std::optional<FileIdentity> loadedFile_;
     std::optional<FileIdentity> savedFile_;
-    FileEncoding encoding_ = FileEncoding::Bytes;
+    // A text of its own is saved as it is held: UTF-8, or its bytes where they are not.
+    FileEncoding encoding_ = FileEncoding::Utf8;
 };

@@ -65,6 +65,15 @@ const unsigned char* Bytes(std::string_view text) {
 
 } // namespace
 
+std::size_t WellFormedSequenceAt(std::string_view bytes) {
+    return bytes.empty() ? 0 : SequenceLength(Bytes(bytes), bytes.size());
+}
+
+bool CouldBecomeSequence(std::string_view bytes) {
+    return !bytes.empty() && bytes.size() < Utf8SequenceLength(Bytes(bytes)[0]) &&
+           IsWellFormedStart(Bytes(bytes), bytes.size());
+}
+
 char32_t DecodeUtf8Sequence(std::string_view sequence) {
     const auto lead = static_cast<unsigned char>(sequence[0]);
     char32_t c = sequence.size() == 1 ? lead : lead & (0x7F >> sequence.size());

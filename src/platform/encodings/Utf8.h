@@ -15,6 +15,11 @@ std::size_t Utf8SequenceLength(unsigned char lead);
 
 // The character of a well-formed sequence.
 char32_t DecodeUtf8Sequence(std::string_view sequence);
+// The length of the well-formed sequence the bytes start with, or 0 when they start with none
+// (ASCII included) or with one cut short.
+std::size_t WellFormedSequenceAt(std::string_view bytes);
+// Whether the bytes, fewer than their first asks for, can still become a well-formed sequence.
+bool CouldBecomeSequence(std::string_view bytes);
 
 // Counts, block by block, the sequences of a byte stream that are well-formed UTF-8 and the
 // bytes that are part of none (stray bytes), each on its own as a text control shows them. A
