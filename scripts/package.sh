@@ -26,7 +26,7 @@ rm -f "$out"/quirlpad_* "$out"/quirlpad-dbgsym_*
 mv "$work"/quirlpad_* "$work"/quirlpad-dbgsym_* "$out"/
 changes=$(ls "$out"/quirlpad_*.changes)
 echo "== lintian $changes"
-lintian_options=(--display-info --pedantic --display-experimental --fail-on error,warning)
+lintian_options=(--display-info --pedantic --display-experimental --fail-on "error,warning")
 [[ $(id -u) -ne 0 ]] || lintian_options+=(--allow-root) # it reads the package only
 lintian "${lintian_options[@]}" "$changes"
 echo "made:" "$out"/quirlpad_*.deb "$out"/quirlpad-dbgsym_*.deb
