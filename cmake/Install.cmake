@@ -1,4 +1,4 @@
-# What `cmake --install` puts on a system, and the Debian package CPack makes of it.
+# What `cmake --install` puts on a system; the Debian package (debian/) is made of the same.
 include(GNUInstallDirs)
 set(QUIRLPAD_APP_ID org.example.Quirlpad)
 
@@ -9,6 +9,10 @@ install(FILES resources/desktop/${QUIRLPAD_APP_ID}.desktop
 set(QUIRLPAD_METAINFO ${PROJECT_BINARY_DIR}/${QUIRLPAD_APP_ID}.metainfo.xml)
 configure_file(resources/desktop/${QUIRLPAD_APP_ID}.metainfo.xml.in ${QUIRLPAD_METAINFO} @ONLY)
 install(FILES ${QUIRLPAD_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The manual page, of this version.
+set(QUIRLPAD_MANUAL_PAGE ${PROJECT_BINARY_DIR}/quirlpad.1)
+configure_file(docs/quirlpad.1.in ${QUIRLPAD_MANUAL_PAGE} @ONLY)
+install(FILES ${QUIRLPAD_MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES resources/icons/application.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${QUIRLPAD_APP_ID}.svg)
 
@@ -32,18 +36,3 @@ foreach(size 16 24 32 48 64 128 256)
         RENAME ${QUIRLPAD_APP_ID}.png)
 endforeach()
 add_custom_target(application_icons ALL DEPENDS ${icon_pngs})
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME quirlpad)
-set(CPACK_PACKAGE_VENDOR "The Quirlpad developers")
-set(CPACK_PACKAGE_CONTACT "quirlpad@example.org")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Scramble and unscramble text with ROT13 and ROT47")
-set(CPACK_DEBIAN_PACKAGE_SECTION editors)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Libraries the program links come from dpkg-shlibdeps; Qt's SVG plugin, which draws the
-# pictures, is loaded at run time and so is named here.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
-# Qt's own words in the user's language, where installed.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
-include(CPack)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quirlpad needs, only the missing ones; this is the one list.
 # Usage: install-deps.sh [group...]
-#   groups: build run tests screen-reader bench debian-root screenshots windows
+#   groups: build run tests package screen-reader bench debian-root screenshots windows
 # Without a group: build, run and tests. Works on minimal Debian 12 and 13 systems.
 set -euo pipefail
 
@@ -12,12 +12,15 @@ groups[build]="cmake make g++ pkg-config qt6-base-dev libqscintilla2-qt6-dev lib
 # What the editor loads at run time besides the libraries it links.
 groups[run]="libqt6svg6 fonts-dejavu-core qt6-translations-l10n"
 # The test suite: GoogleTest, a virtual X server, its tools and a window manager, a headless
-# Wayland compositor with Qt's Wayland plugin, the desktop-file checkers, the Debian package tools
-# (dpkg-shlibdeps needs file), the accessibility bus and its Python client, and what mounts the
-# small real file systems that saves are tried on.
+# Wayland compositor with Qt's Wayland plugin, the desktop-file and manual page checkers, the
+# accessibility bus and its Python client, and what mounts the small real file systems that saves
+# are tried on.
 groups[tests]="libgtest-dev libgmock-dev xvfb xauth x11-apps x11-utils openbox xdotool imagemagick
-    weston qt6-wayland desktop-file-utils appstream dpkg-dev file clang-format
+    weston qt6-wayland desktop-file-utils appstream man-db clang-format
     dbus at-spi2-core python3-pyatspi mount e2fsprogs"
+# The Debian package made by Debian's own tools (dpkg-buildpackage wants build-essential), checked
+# by lintian; the build group brings what it compiles with.
+groups[package]="build-essential debhelper dpkg-dev lintian"
 # The real screen reader, heard through a speech file: the system tests only.
 groups[screen-reader]="orca speech-dispatcher dbus-x11 openbox xvfb xdotool at-spi2-core"
 # The benchmarks and what they are compared with.

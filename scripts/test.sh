@@ -13,7 +13,7 @@ cmake_options=()
 groups=(build run tests)
 if [[ "${1:-}" == "--system-tests" ]]; then
     cmake_options+=(-DQUIRLPAD_SYSTEM_TESTS=ON)
-    groups+=(screen-reader)
+    groups+=(screen-reader package)
     shift
 fi
 flavours=("$@")

@@ -9,6 +9,7 @@ status=0
 for file in bin/quirlpad \
     share/applications/org.example.Quirlpad.desktop \
     share/metainfo/org.example.Quirlpad.metainfo.xml \
+    share/man/man1/quirlpad.1 \
     share/icons/hicolor/scalable/apps/org.example.Quirlpad.svg \
     share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.example.Quirlpad.png; do
     if [[ ! -s "$prefix/$file" ]]; then
