@@ -6,6 +6,7 @@
 #include "encodings/Utf16.h"
 #include "encodings/Utf8.h"
 #include "errors/Exceptions.h"
+#include "errors/Translated.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +49,9 @@ void OpenRegularFile(QFile& file, const std::string& path) {
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(fd);
-        throw EFOpenError(path, S_ISDIR(status.st_mode) ? "it is a folder" : "not a regular file");
+        throw EFOpenError(path, S_ISDIR(status.st_mode)
+                                    ? Translated("Files", "it is a folder")
+                                    : Translated("Files", "not a regular file"));
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
@@ -72,10 +75,10 @@ void OpenRegularFile(QFile& file, const std::string& path) {
     file.setFileName(PathName(path));
     const QFileInfo info(file);
     if (info.isDir()) {
-        throw EFOpenError(path, "it is a folder");
+        throw EFOpenError(path, Translated("Files", "it is a folder"));
     }
     if (info.exists() && !info.isFile()) {
-        throw EFOpenError(path, "not a regular file");
+        throw EFOpenError(path, Translated("Files", "not a regular file"));
     }
     if (!file.open(QIODevice::ReadOnly)) {
         throw EFOpenError(path, file.errorString().toStdString());
@@ -128,9 +131,13 @@ public:
 private:
     void RaiseOnFault() const {
         if (!utf16_->Fault().empty()) {
-            throw EReadError(path_, "it is marked as UTF-16 but holds " +
-                                        std::string(utf16_->Fault()) +
-                                        ", so it is not UTF-16 text");
+            // The fault is one of the decoder's words, each marked for translation where it is
+            // said.
+            const std::string fault(utf16_->Fault());
+            throw EReadError(path_,
+                             FilledIn(Translated("Files", "it is marked as UTF-16 but "
+                                                          "holds %1, so it is not UTF-16 text"),
+                                      {Translated("Files", fault.c_str())}));
         }
     }
 
@@ -160,10 +167,11 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
     ReadText([&](std::string_view text) {
         size += normalizer.Measure(text.data(), text.size());
         if (size > limit_) {
-            throw EReadError(path_, "larger than this machine's memory");
+            throw EReadError(path_, Translated("Files", "larger than this machine's memory"));
         }
         if (size > kLargestText) {
-            throw EReadError(path_, "larger than the 2 GB a text may have on this system");
+            throw EReadError(
+                path_, Translated("Files", "larger than the 2 GB a text may have on this system"));
         }
         utf8.Feed(text);
     });
@@ -180,12 +188,12 @@ void PlainTextReader::ReadAll(const std::function<void(std::string_view text)>& 
         normalizer.Append(decoded.data(), decoded.size(), text);
         size += text.size();
         if (size > measured_) {
-            throw EReadError(path_, "the file changed while it was read");
+            throw EReadError(path_, Translated("Files", "the file changed while it was read"));
         }
         consume(text);
     });
     if (size != measured_) {
-        throw EReadError(path_, "the file changed while it was read");
+        throw EReadError(path_, Translated("Files", "the file changed while it was read"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "errors/Exceptions.h"
 
+#include <QCoreApplication>
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>
 
@@ -22,8 +23,10 @@ void CharacterRefusal::RequireHoldable(const QString& text) const {
     }
     const char32_t c = QStringView(beyond, text.end()).toUcs4().front();
     throw Exception(
-        QStringLiteral("This text is not UTF-8, so each of its characters is one byte, and "
-                       "\u201c%1\u201d (U+%2) has none; nothing was inserted.")
+        QCoreApplication::translate("TextView",
+                                    "This text is not UTF-8, so each of its characters is one "
+                                    "byte, and \u201c%1\u201d (U+%2) has none; nothing was "
+                                    "inserted.")
             .arg(QString::fromUcs4(&c, 1),
                  QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, '0'))
             .toStdString());
