@@ -174,8 +174,8 @@ TEST_F(PseudoTranslatedWindow, LongerWordsStillFit) {
     for (const QPushButton* button : About().Window().findChildren<QPushButton*>()) {
         QStyleOptionButton option;
         option.initFrom(button);
-        const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option,
-                                                             button);
+        const QRect inside =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         EXPECT_LE(button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')),
                   inside.width())
             << button->text().toStdString();
