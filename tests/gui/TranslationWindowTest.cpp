@@ -151,6 +151,10 @@ TEST_F(PseudoTranslatedWindow, MessagesTheStatusBarAndMessageBoxesShowAreTransla
 // Longer words, as most languages have, still fit: the menu bar of a window 1024 pixels wide, and
 // every text of the About window, whose size is fixed.
 TEST_F(PseudoTranslatedWindow, LongerWordsStillFit) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "Qt's offscreen platform for Windows finds no fonts, so text has no true width "
+                    "there; the real window's fit is measured on Linux";
+#endif
     Main().Window().resize(1024, 768);
     const QMenuBar& menuBar = *Main().Window().menuBar();
     for (QAction* menu : menuBar.actions()) {
