@@ -2,6 +2,7 @@
 
 #include "Form_main.h"
 #include "errors/Exceptions.h"
+#include "errors/Translated.h"
 #include "journal/DocumentReplay.h"
 #include "journal/JournalFolder.h"
 #include "runtime/Guarded.h"
@@ -9,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMessageBox>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -16,13 +19,17 @@ QString Question(const AbandonedJournal& journal, const JournalSummary& summary)
     const QString when = QDateTime::fromMSecsSinceEpoch(journal.ModifiedNs() / 1'000'000)
                              .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     const QString from = summary.from.empty()
-                             ? QStringLiteral("typed")
-                             : QStringLiteral("from %1").arg(QString::fromStdString(summary.from));
-    return QStringLiteral("Quirlpad ended without closing on %1, with unsaved text (%2 lines; %3). "
-                          "Restore it?")
-        .arg(when)
-        .arg(summary.lines)
-        .arg(from);
+                             ? QCoreApplication::translate("RestoreUnsavedText", "typed")
+                             : QCoreApplication::translate("RestoreUnsavedText", "from %1")
+                                   .arg(QString::fromStdString(summary.from));
+    // The count picks the plural form; the number itself goes in whole, past any int.
+    const int pluralCount = static_cast<int>(std::min<std::size_t>(summary.lines, INT_MAX));
+    //: %1 is the date and time, %2 the number of lines, %3 "typed" or "from <file name>".
+    return QCoreApplication::translate("RestoreUnsavedText",
+                                       "Quirlpad ended without closing on %1, with unsaved text "
+                                       "(%2 lines; %3). Restore it?",
+                                       nullptr, pluralCount)
+        .arg(when, QString::number(summary.lines), from);
 }
 
 bool Asked(TForm1& form, const QString& question) {
@@ -58,8 +65,9 @@ bool Offer(TForm1& form, AbandonedJournal& journal) {
         throw;
     } catch (const Exception& error) {
         journal.Remove();
-        throw Exception("The unsaved text kept in " + journal.Path() + " cannot be restored. " +
-                        error.Message());
+        throw Exception(FilledIn(
+            Translated("RestoreUnsavedText", "The unsaved text kept in %1 cannot be restored. %2"),
+            {journal.Path(), error.Message()}));
     }
 }
 

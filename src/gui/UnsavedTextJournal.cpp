@@ -2,8 +2,10 @@
 
 #include "Form_main.h"
 #include "errors/Exceptions.h"
+#include "errors/Translated.h"
 #include "journal/JournalFolder.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QStatusBar>
@@ -94,7 +96,8 @@ void UnsavedTextJournal::KeepUp() {
     }
     // A journal that stopped short of the text would offer an old text after a crash.
     if (writer_->Failed()) {
-        SayNotKept(writer_->Path() + " cannot be written");
+        SayNotKept(
+            FilledIn(Translated("UnsavedTextJournal", "%1 cannot be written"), {writer_->Path()}));
         writer_->Discard();
         writer_.reset();
         return;
@@ -121,7 +124,8 @@ void UnsavedTextJournal::SayNotKept(const std::string& reason) {
         return;
     }
     if (auto* bar = form_.Window().findChild<QStatusBar*>()) {
-        bar->showMessage(QStringLiteral("Unsaved text is not being kept: %1.")
-                             .arg(QString::fromStdString(reason)));
+        bar->showMessage(
+            QCoreApplication::translate("UnsavedTextJournal", "Unsaved text is not being kept: %1.")
+                .arg(QString::fromStdString(reason)));
     }
 }

@@ -2,13 +2,15 @@
 
 #include "CodePage.h"
 
+#include <QCoreApplication>
+
 QString EncodingName(FileEncoding encoding) {
-    const QString mark = encoding.marked ? QStringLiteral(" with BOM") : QString();
     switch (encoding.form) {
     case FileEncoding::Form::Bytes:
-        return QStringLiteral("Bytes as Latin-1");
+        return QCoreApplication::translate("Encodings", "Bytes as Latin-1");
     case FileEncoding::Form::Utf8:
-        return QStringLiteral("UTF-8") + mark;
+        return encoding.marked ? QCoreApplication::translate("Encodings", "UTF-8 with BOM")
+                               : QStringLiteral("UTF-8");
     case FileEncoding::Form::Utf16LittleEndian:
         return QStringLiteral("UTF-16 LE");
     case FileEncoding::Form::Utf16BigEndian:
@@ -17,7 +19,8 @@ QString EncodingName(FileEncoding encoding) {
         break;
     }
     const auto page = CodePage::Numbered(encoding.codePage);
-    return page ? page->Name() : QStringLiteral("Code page %1").arg(encoding.codePage);
+    return page ? page->Name()
+                : QCoreApplication::translate("Encodings", "Code page %1").arg(encoding.codePage);
 }
 
 std::vector<FileEncoding> EncodingsToReadAs() {

@@ -8,8 +8,8 @@ TAction::TAction(QWidget*) {}
 void TAction::SetProperty(const DescriptionProperty& property, DescriptionContext& context) {
     static const PropertyTable<TAction> properties = {
         {"Caption",
-         [](auto& self, const auto& property, auto&) {
-             self.caption_ = QString::fromUtf8(StringValue(property));
+         [](auto& self, const auto& property, auto& context) {
+             self.caption_ = TextValue(property, context);
          }},
         {"ImageIndex",
          [](auto& self, const auto& property, auto&) {

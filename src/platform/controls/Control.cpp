@@ -46,13 +46,13 @@ void TControl::SetProperty(const DescriptionProperty& property, DescriptionConte
              self.align_ = AlignValue(property);
          }},
         {"Hint",
-         [](auto& self, const auto& property, auto&) {
-             self.widget_->setToolTip(QString::fromUtf8(StringValue(property)));
+         [](auto& self, const auto& property, auto& context) {
+             self.widget_->setToolTip(TextValue(property, context));
          }},
         // What assistive technology names the control by where no text of its own says it.
         {"AccessibleName",
-         [](auto& self, const auto& property, auto&) {
-             self.widget_->setAccessibleName(QString::fromUtf8(StringValue(property)));
+         [](auto& self, const auto& property, auto& context) {
+             self.widget_->setAccessibleName(TextValue(property, context));
          }},
     };
     if (!properties.Apply(*this, property, context)) {

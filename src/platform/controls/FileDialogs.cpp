@@ -38,9 +38,11 @@ TSaveDialog::TSaveDialog(QWidget* parent)
 void TFileDialog::SetProperty(const DescriptionProperty& property, DescriptionContext& context) {
     static const PropertyTable<TFileDialog> properties = {
         {"Filter",
-         [](auto& self, const auto& property, auto&) {
+         [](auto& self, const auto& property, auto& context) {
              const std::optional<QStringList> filters =
-                 NameFiltersFromFilter(StringValue(property));
+                 NameFiltersFromFilter(StringValue(property), [&context](const std::string& name) {
+                     return context.Translate(name);
+                 });
              if (!filters) {
                  BadValue(property);
              }
@@ -101,7 +103,9 @@ bool TSaveDialog::MayAccept(const QString& chosen) {
     }
     return QMessageBox::question(
                QApplication::activeModalWidget(), QCoreApplication::applicationName(),
-               QStringLiteral("%1 already exists. Do you want to replace it?").arg(info.fileName()),
+               QCoreApplication::translate("Controls",
+                                           "%1 already exists. Do you want to replace it?")
+                   .arg(info.fileName()),
                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -115,14 +119,16 @@ QString TFileDialog::OpenedName(const QString& typed) const {
     return typed + QLatin1Char('.') + defaultSuffix_;
 }
 
-std::optional<QStringList> NameFiltersFromFilter(const std::string& filter) {
+std::optional<QStringList>
+NameFiltersFromFilter(const std::string& filter,
+                      const std::function<QString(const std::string& name)>& translate) {
     const QStringList parts = QString::fromUtf8(filter).split(QLatin1Char('|'));
     if (parts.size() % 2 != 0) {
         return std::nullopt;
     }
     QStringList filters;
     for (qsizetype i = 0; i < parts.size(); i += 2) {
-        const QString& name = parts[i];
+        const QString name = translate ? translate(parts[i].toStdString()) : parts[i];
         QString pattern = parts[i + 1];
         pattern.replace(QStringLiteral("*.*"), QStringLiteral("*"));
         pattern.replace(QLatin1Char(';'), QLatin1Char(' '));

@@ -58,5 +58,7 @@ private:
 
 // "Description|pattern|Description|pattern" as the dialog's name filters. A pattern "*.*"
 // means every file, with or without an extension. None for a filter without a pattern for each
-// description.
-std::optional<QStringList> NameFiltersFromFilter(const std::string& filter);
+// description. Each description goes through translate, where given.
+std::optional<QStringList>
+NameFiltersFromFilter(const std::string& filter,
+                      const std::function<QString(const std::string& name)>& translate = {});

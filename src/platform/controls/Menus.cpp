@@ -50,8 +50,8 @@ void TMenuItem::InsertChild(TComponent& child) {
 void TMenuItem::SetProperty(const DescriptionProperty& property, DescriptionContext& context) {
     static const PropertyTable<TMenuItem> properties = {
         {"Caption",
-         [](auto& self, const auto& property, auto&) {
-             self.action_->setText(QString::fromUtf8(StringValue(property)));
+         [](auto& self, const auto& property, auto& context) {
+             self.action_->setText(TextValue(property, context));
          }},
         {"Action",
          [](auto& self, const auto& property, auto& context) {

@@ -4,6 +4,8 @@
 #include "runtime/Guarded.h"
 #include "runtime/LongWork.h"
 
+#include <QCoreApplication>
+
 namespace {
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;
@@ -34,7 +36,7 @@ TRichEdit::TRichEdit(QWidget* parent)
     view_.SetRunUserCommand([](const std::function<void()>& command) { Guarded(command); });
     view_.SetWaitForWrapping([this] {
         return Guarded([this] {
-            LongWork::WaitFor(QStringLiteral("Wrapping lines\u2026"),
+            LongWork::WaitFor(QCoreApplication::translate("Controls", "Wrapping lines\u2026"),
                               [this] { return !view_.WrappingPending(); });
         });
     });

@@ -43,8 +43,8 @@ void TLabel::SetFont(TLabel& self, const DescriptionProperty& property, Descript
 void TLabel::SetProperty(const DescriptionProperty& property, DescriptionContext& context) {
     static const PropertyTable<TLabel> properties = {
         {"Caption",
-         [](auto& self, const auto& property, auto&) {
-             self.label_->setText(QString::fromUtf8(StringValue(property)));
+         [](auto& self, const auto& property, auto& context) {
+             self.label_->setText(TextValue(property, context));
          }},
         {"WordWrap",
          [](auto& self, const auto& property, auto&) {
@@ -113,8 +113,8 @@ void TButton::SetDefault(bool isDefault) {
 void TButton::SetProperty(const DescriptionProperty& property, DescriptionContext& context) {
     static const PropertyTable<TButton> properties = {
         {"Caption",
-         [](auto& self, const auto& property, auto&) {
-             self.button_->setText(QString::fromUtf8(StringValue(property)));
+         [](auto& self, const auto& property, auto& context) {
+             self.button_->setText(TextValue(property, context));
          }},
         {"OnClick",
          [](auto& self, const auto& property, auto& context) {

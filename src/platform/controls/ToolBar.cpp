@@ -4,6 +4,7 @@
 #include "ImageList.h"
 #include "ToolBarKeys.h"
 
+#include <QCoreApplication>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -19,10 +20,10 @@ TToolBar::TToolBar(QWidget* parent)
     // A border line along the bottom edge only.
     bar_->setStyleSheet(QStringLiteral("QToolBar { border: none; border-bottom: 1px solid "
                                        "palette(mid); padding: 0; spacing: 0; }"));
-    bar_->setAccessibleName(QStringLiteral("Toolbar"));
+    bar_->setAccessibleName(QCoreApplication::translate("Controls", "Toolbar"));
     // The bar's own button for what does not fit, shown only then.
     if (auto* more = bar_->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
-        more->setAccessibleName(QStringLiteral("More buttons"));
+        more->setAccessibleName(QCoreApplication::translate("Controls", "More buttons"));
     }
 }
 
@@ -109,14 +110,14 @@ void TToolButton::SetProperty(const DescriptionProperty& property, DescriptionCo
              self.linked_ = &ReferenceTo<TAction>(context, property);
          }},
         {"Hint",
-         [](auto& self, const auto& property, auto&) {
+         [](auto& self, const auto& property, auto& context) {
              // A screen reader names the button by its hint.
-             self.button_->setToolTip(QString::fromUtf8(StringValue(property)));
+             self.button_->setToolTip(TextValue(property, context));
              self.button_->setAccessibleName(self.button_->toolTip());
          }},
         {"AccessibleName",
-         [](auto& self, const auto& property, auto&) {
-             self.button_->setAccessibleName(QString::fromUtf8(StringValue(property)));
+         [](auto& self, const auto& property, auto& context) {
+             self.button_->setAccessibleName(TextValue(property, context));
          }},
         {"ImageIndex",
          [](auto& self, const auto& property, auto&) {

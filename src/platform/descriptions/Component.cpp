@@ -1,5 +1,6 @@
 #include "Component.h"
 
+#include <QString>
 #include <limits>
 
 void TComponent::InsertChild(TComponent& child) {
@@ -57,6 +58,10 @@ const std::string& IdentifierValue(const DescriptionProperty& property) {
 
 const std::vector<std::string>& SetValue(const DescriptionProperty& property) {
     return ValueOf(property, DescriptionValue::Kind::Set).items;
+}
+
+QString TextValue(const DescriptionProperty& property, DescriptionContext& context) {
+    return context.Translate(StringValue(property));
 }
 
 const std::vector<std::string>& ListValue(const DescriptionProperty& property) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class QString;
 class QWidget;
 class TComponent;
 
@@ -26,6 +27,9 @@ public:
     // The component or handler a property's identifier names.
     virtual TComponent& Reference(const DescriptionProperty& property) = 0;
     virtual TNotifyEvent Handler(const DescriptionProperty& property) = 0;
+    // A word the window shows or speaks, in the user's language: the window's class names the
+    // translation's context (scripts/update-translations.sh collects the descriptions' words).
+    virtual QString Translate(const std::string& text) = 0;
 
 protected:
     ~DescriptionContext() = default;
@@ -90,6 +94,8 @@ const std::string& StringValue(const DescriptionProperty& property);
 const std::string& IdentifierValue(const DescriptionProperty& property);
 const std::vector<std::string>& SetValue(const DescriptionProperty& property);
 const std::vector<std::string>& ListValue(const DescriptionProperty& property);
+// A string the user sees or hears, translated.
+QString TextValue(const DescriptionProperty& property, DescriptionContext& context);
 // For settings only one value of which is supported.
 void RequireIdentifier(const DescriptionProperty& property, std::string_view only);
 

@@ -34,7 +34,7 @@ void SubstitutionHistory::SubstituteBytes(const ByteTable& table) {
     const std::size_t n = view_.Length();
     std::size_t done = 0;
     try {
-        LongWork::Run(kTextWorkLabel, [bytes, n, &table, &done](WorkProgress& progress) {
+        LongWork::Run(TextWorkLabel(), [bytes, n, &table, &done](WorkProgress& progress) {
             progress.SetTotal(n);
             ForEachTextPiece(std::string_view(bytes, n), [&](std::string_view piece) {
                 Substitute(bytes + done, piece.size(), table);

@@ -7,17 +7,23 @@
 #include "codepages/EncodingNames.h"
 #include "encodings/Utf8.h"
 #include "errors/Exceptions.h"
+#include "errors/Translated.h"
 #include "files/PathName.h"
 #include "files/PlainTextFile.h"
 #include "files/PlainTextSave.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <memory>
 #include <optional>
 
 namespace {
-QString FileLabel(const char* doing, const std::string& path) {
-    return QStringLiteral("%1 %2\u2026").arg(QLatin1String(doing), PathName(path));
+QString ReadingLabel(const std::string& path) {
+    return QCoreApplication::translate("Document", "Reading %1\u2026").arg(PathName(path));
+}
+
+QString SavingLabel(const std::string& path) {
+    return QCoreApplication::translate("Document", "Saving %1\u2026").arg(PathName(path));
 }
 
 // UTF-16 holds only characters; bytes that are not UTF-8 are none.
@@ -25,8 +31,9 @@ void RequireUtf8(const std::string& path, std::string_view text, WorkProgress& p
     Utf8Checker checker;
     ForEachPiece(text, progress, [&checker](std::string_view piece) { checker.Feed(piece); });
     if (!checker.Valid()) {
-        throw EWriteError(path, "the file is UTF-16, which holds characters only, and the text "
-                                "has bytes that are not UTF-8 characters");
+        throw EWriteError(path, Translated("Document", "the file is UTF-16, which holds characters "
+                                                       "only, and the text has bytes that are not "
+                                                       "UTF-8 characters"));
     }
 }
 
@@ -41,9 +48,10 @@ void RequireEncodable(const std::string& path, std::string_view text, const Code
     });
     encoder.End();
     if (const auto c = encoder.Fault()) {
-        throw EWriteError(path, QStringLiteral("the file is %1, which has no \u201c%2\u201d")
-                                    .arg(page.Name(), QString::fromUcs4(&*c, 1))
-                                    .toStdString());
+        throw EWriteError(path, FilledIn(Translated("Document",
+                                                    "the file is %1, which has no \u201c%2\u201d"),
+                                         {page.Name().toStdString(),
+                                          QString::fromUcs4(&*c, 1).toStdString()}));
     }
 }
 
@@ -78,7 +86,7 @@ void TextDocument::LoadFile(const std::string& path, std::optional<FileEncoding>
     if (encoding) {
         reader.ReadAs(*encoding);
     }
-    const QString label = FileLabel("Reading", path);
+    const QString label = ReadingLabel(path);
     // Sized exactly, the new text never grows; growing would copy the whole text.
     PlainTextReader::TextShape shape{};
     LongWork::Run(label, [&reader, &shape](WorkProgress& progress) {
@@ -138,7 +146,7 @@ void TextDocument::SaveFile(const std::string& path) {
     std::optional<FileIdentity> written;
     const bool followed = follower_ != nullptr;
     std::uint32_t checksum = 0;
-    LongWork::Run(FileLabel("Saving", path), [&](WorkProgress& progress) {
+    LongWork::Run(SavingLabel(path), [&](WorkProgress& progress) {
         const bool checkFirst = CheckedFirst(encoding);
         progress.SetTotal(checkFirst ? 2 * text.size() : text.size());
         if (checkFirst) {
@@ -146,8 +154,8 @@ void TextDocument::SaveFile(const std::string& path) {
         }
         const SaveProgress told{[&progress](std::size_t n) { progress.Advance(n); },
                                 [&progress] {
-                                    progress.PassPointOfNoReturn(
-                                        QStringLiteral("Too late to cancel: the file is saved."));
+                                    progress.PassPointOfNoReturn(QCoreApplication::translate(
+                                        "Document", "Too late to cancel: the file is saved."));
                                 }};
         SavePlainTextFile(path, text, encoding, told);
         written = FileIdentity::Of(path);
@@ -179,7 +187,7 @@ void TextDocument::CopyText(char* buffer, std::size_t size) const {
         return;
     }
     const std::string_view text = Text().substr(0, size - 1);
-    LongWork::Run(kTextWorkLabel, [text, buffer](WorkProgress& progress) {
+    LongWork::Run(TextWorkLabel(), [text, buffer](WorkProgress& progress) {
         progress.SetTotal(text.size());
         char* to = buffer;
         ForEachPiece(text, progress, [&to](std::string_view piece) {
@@ -196,14 +204,14 @@ void TextDocument::SetText(std::string_view text) {
         return;
     }
     bool utf8 = false;
-    LongWork::Run(kTextWorkLabel, [text, &utf8](WorkProgress& progress) {
+    LongWork::Run(TextWorkLabel(), [text, &utf8](WorkProgress& progress) {
         progress.SetTotal(2 * text.size());
         Utf8Checker checker;
         ForEachPiece(text, progress, [&checker](std::string_view piece) { checker.Feed(piece); });
         utf8 = checker.Valid();
     });
-    TextView::NewText newText(view_, text.size(), utf8, Aside(kTextWorkLabel));
-    LongWork::Run(kTextWorkLabel, [text, &newText](WorkProgress& progress) {
+    TextView::NewText newText(view_, text.size(), utf8, Aside(TextWorkLabel()));
+    LongWork::Run(TextWorkLabel(), [text, &newText](WorkProgress& progress) {
         ForEachPiece(text, progress, [&newText](std::string_view piece) { newText.Append(piece); });
     });
     ShowNewText(newText);
@@ -220,7 +228,7 @@ bool TextDocument::SubstituteInPlace(std::string_view text) {
         return false;
     }
     std::optional<ByteTable> table;
-    LongWork::Run(kTextWorkLabel, [old, text, &table](WorkProgress& progress) {
+    LongWork::Run(TextWorkLabel(), [old, text, &table](WorkProgress& progress) {
         progress.SetTotal(old.size());
         table = ShapeKeepingSubstitution(old, text,
                                          [&progress](std::size_t n) { progress.Advance(n); });

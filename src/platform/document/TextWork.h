@@ -10,7 +10,8 @@
 // Work over the whole text, as the document does it: in pieces, as part of the command's long
 // work.
 
-inline const QString kTextWorkLabel = QStringLiteral("Working on the text\u2026");
+// What the progress dialog says meanwhile, in the user's language.
+QString TextWorkLabel();
 
 // Each piece moves the progress on, which raises EAbort once the user cancelled.
 void ForEachPiece(std::string_view text, WorkProgress& progress,

@@ -42,7 +42,7 @@ void Utf16Decoder::Append(std::string_view block, std::string& out) {
         units.chop(1);
     }
     if (!QStringView(units).isValidUtf16()) {
-        fault_ = "a lone surrogate";
+        fault_ = QT_TRANSLATE_NOOP("Files", "a lone surrogate");
         return;
     }
     const QByteArray utf8 = units.toUtf8();
@@ -54,9 +54,9 @@ void Utf16Decoder::End() {
         return;
     }
     if (bytes_ % 2 != 0) {
-        fault_ = "an odd number of bytes";
+        fault_ = QT_TRANSLATE_NOOP("Files", "an odd number of bytes");
     } else if (highHalf_) {
-        fault_ = "a lone surrogate";
+        fault_ = QT_TRANSLATE_NOOP("Files", "a lone surrogate");
     }
 }
 

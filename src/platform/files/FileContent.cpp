@@ -4,6 +4,7 @@
 #include "encodings/TextPieces.h"
 #include "encodings/Utf16.h"
 #include "errors/Exceptions.h"
+#include "errors/Translated.h"
 
 #include <memory>
 
@@ -41,7 +42,8 @@ FileContent::Encode FileContent::EncoderOf() const {
     return [encoder](std::string_view utf8, std::string& out) {
         encoder->Append(utf8, out);
         if (encoder->Fault()) {
-            throw Exception("the text has characters its encoding does not have");
+            throw Exception(
+                Translated("Files", "the text has characters its encoding does not have"));
         }
     };
 }

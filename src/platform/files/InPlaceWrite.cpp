@@ -2,6 +2,7 @@
 
 #include "PathName.h"
 #include "errors/Exceptions.h"
+#include "errors/Translated.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +20,15 @@ QString CopyFolder() {
     return usable ? cache : QDir::tempPath();
 }
 
+std::string CannotKeepCopy(const QTemporaryFile& copy) {
+    return FilledIn(Translated("Files", "cannot keep a copy of the old content: %1"),
+                    {copy.errorString().toStdString()});
+}
+
+std::string OldContentBack() {
+    return Translated("Files", "the old content is back");
+}
+
 // The old content, copied a block at a time.
 class OldContentCopy {
 public:
@@ -26,19 +36,19 @@ public:
         : file_(file)
         , copy_(CopyFolder() + QStringLiteral("/quirlpad-old-XXXXXX")) {
         if (!copy_.open()) {
-            throw EWriteError(path, "cannot keep a copy of the old content: " +
-                                        copy_.errorString().toStdString());
+            throw EWriteError(path, CannotKeepCopy(copy_));
         }
         char block[1 << 16];
         long long got = 0;
         while ((got = file_.Read(block, sizeof block)) > 0) {
             if (!WriteAll(copy_, {block, static_cast<std::size_t>(got)})) {
-                throw EWriteError(path, "cannot keep a copy of the old content: " +
-                                            copy_.errorString().toStdString());
+                throw EWriteError(path, CannotKeepCopy(copy_));
             }
         }
         if (got < 0 || !copy_.flush()) {
-            throw EWriteError(path, "cannot read the old content first: " + file_.LastError());
+            throw EWriteError(path,
+                              FilledIn(Translated("Files", "cannot read the old content first: %1"),
+                                       {file_.LastError()}));
         }
     }
 
@@ -49,8 +59,8 @@ public:
             return {};
         }
         copy_.setAutoRemove(false);
-        return "the old content is kept in " +
-               PathBytes(QDir::toNativeSeparators(copy_.fileName()));
+        return FilledIn(Translated("Files", "the old content is kept in %1"),
+                        {PathBytes(QDir::toNativeSeparators(copy_.fileName()))});
     }
 
 private:
@@ -91,15 +101,15 @@ void WriteInPlace(const std::string& path, RawFile& file, const FileContent& con
         }
     } catch (const EAbort&) {
         if (const auto kept = old.Restore()) {
-            throw EWriteError(path, "cancelled; " + *kept);
+            throw EWriteError(path, FilledIn(Translated("Files", "cancelled; %1"), {*kept}));
         }
         throw;
     } catch (const std::bad_alloc&) {
-        throw EWriteError(path,
-                          "out of memory; " + old.Restore().value_or("the old content is back"));
+        throw EWriteError(path, FilledIn(Translated("Files", "out of memory; %1"),
+                                         {old.Restore().value_or(OldContentBack())}));
     }
     if (!written) {
         const std::string reason = file.LastError();
-        throw EWriteError(path, reason + "; " + old.Restore().value_or("the old content is back"));
+        throw EWriteError(path, reason + "; " + old.Restore().value_or(OldContentBack()));
     }
 }

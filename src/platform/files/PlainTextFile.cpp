@@ -10,6 +10,7 @@
 #include "encodings/Utf16.h"
 #include "encodings/Utf8.h"
 #include "errors/Exceptions.h"
+#include "errors/Translated.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +53,9 @@ void OpenRegularFile(QFile& file, const std::string& path) {
     }
     if (!S_ISREG(status.st_mode)) {
         ::close(fd);
-        throw EFOpenError(path, S_ISDIR(status.st_mode) ? "it is a folder" : "not a regular file");
+        throw EFOpenError(path, S_ISDIR(status.st_mode)
+                                    ? Translated("Files", "it is a folder")
+                                    : Translated("Files", "not a regular file"));
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
@@ -76,10 +79,10 @@ void OpenRegularFile(QFile& file, const std::string& path) {
     file.setFileName(PathName(path));
     const QFileInfo info(file);
     if (info.isDir()) {
-        throw EFOpenError(path, "it is a folder");
+        throw EFOpenError(path, Translated("Files", "it is a folder"));
     }
     if (info.exists() && !info.isFile()) {
-        throw EFOpenError(path, "not a regular file");
+        throw EFOpenError(path, Translated("Files", "not a regular file"));
     }
     if (!file.open(QIODevice::ReadOnly)) {
         throw EFOpenError(path, file.errorString().toStdString());
@@ -99,8 +102,9 @@ std::size_t PhysicalMemory() {
 CodePage CodePageOf(FileEncoding encoding, const std::string& path) {
     const auto page = CodePage::Numbered(encoding.codePage);
     if (!page) {
-        throw EReadError(path, "its code page " + std::to_string(encoding.codePage) +
-                                   " is not one this program knows");
+        throw EReadError(path, FilledIn(Translated("Files", "its code page %1 is not one this "
+                                                            "program knows"),
+                                        {std::to_string(encoding.codePage)}));
     }
     return *page;
 }
@@ -148,9 +152,13 @@ public:
 private:
     void RaiseOnFault() const {
         if (!utf16_->Fault().empty()) {
-            throw EReadError(path_, "it is marked as UTF-16 but holds " +
-                                        std::string(utf16_->Fault()) +
-                                        ", so it is not UTF-16 text");
+            // The fault is one of the decoder's words, each marked for translation where it is
+            // said.
+            const std::string fault(utf16_->Fault());
+            throw EReadError(path_,
+                             FilledIn(Translated("Files", "it is marked as UTF-16 but "
+                                                          "holds %1, so it is not UTF-16 text"),
+                                      {Translated("Files", fault.c_str())}));
         }
     }
 
@@ -212,10 +220,11 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
 
 void PlainTextReader::RequireRoomFor(std::size_t size) const {
     if (size > limit_) {
-        throw EReadError(path_, "larger than this machine's memory");
+        throw EReadError(path_, Translated("Files", "larger than this machine's memory"));
     }
     if (size > kLargestText) {
-        throw EReadError(path_, "larger than the 2 GB a text may have on this system");
+        throw EReadError(
+            path_, Translated("Files", "larger than the 2 GB a text may have on this system"));
     }
 }
 
@@ -228,12 +237,12 @@ void PlainTextReader::ReadAll(const std::function<void(std::string_view text)>& 
         normalizer.Append(decoded.data(), decoded.size(), text);
         size += text.size();
         if (size > measured_) {
-            throw EReadError(path_, "the file changed while it was read");
+            throw EReadError(path_, Translated("Files", "the file changed while it was read"));
         }
         consume(text);
     });
     if (size != measured_) {
-        throw EReadError(path_, "the file changed while it was read");
+        throw EReadError(path_, Translated("Files", "the file changed while it was read"));
     }
 }
 

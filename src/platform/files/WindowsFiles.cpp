@@ -1,5 +1,6 @@
 #include "WindowsFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
 #include <algorithm>
@@ -21,7 +22,7 @@ std::string SystemMessage(unsigned long error) {
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     QString message = length > 0 ? QString::fromWCharArray(text, static_cast<qsizetype>(length))
-                                 : QStringLiteral("error %1").arg(error);
+                                 : QCoreApplication::translate("Files", "error %1").arg(error);
     ::LocalFree(text);
     return message.trimmed().toStdString();
 }

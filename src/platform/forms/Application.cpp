@@ -31,6 +31,7 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     qtTranslations_ = InstallQtTranslations(QLocale());
+    ownTranslations_ = InstallOwnTranslations(QLocale());
 }
 
 void TApplication::SetIcon(const QString& resource) {

@@ -17,7 +17,8 @@ public:
     TApplication(int argc, char** argv);
     ~TApplication() override;
 
-    // Our own words stay as the descriptions give them; Qt's follow the user's language.
+    // Our own words and Qt's follow the user's language, where there is a translation for it;
+    // call before any window is made, as the windows take their words when they are built.
     void Initialize();
     // The icon of the program and of every window without one of its own.
     void SetIcon(const QString& resource);
@@ -33,6 +34,7 @@ private:
 
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<QTranslator> qtTranslations_;
+    std::unique_ptr<QTranslator> ownTranslations_;
     QString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;

@@ -8,6 +8,7 @@
 #include "forms/ComponentClasses.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMenuBar>
 #include <QMetaMethod>
@@ -65,6 +66,10 @@ public:
         };
     }
 
+    QString Translate(const std::string& text) override {
+        return QCoreApplication::translate(form_.translationContext_.c_str(), text.c_str());
+    }
+
     TComponent* Find(const std::string& name) const {
         const auto found = form_.byName_.find(name);
         return found == form_.byName_.end() ? nullptr : found->second;
@@ -105,6 +110,7 @@ void TForm::LoadDescription(const QString& resource, const std::vector<FieldBind
 void TForm::LoadDescriptionText(const std::string& text, const std::vector<FieldBinding>& fields) {
     const DescriptionObject root = ParseDescription(text);
     SetName(root.name, root.line);
+    translationContext_ = root.className;
     byName_.emplace(root.name, this);
     Loader loader(*this);
     loader.CreateChildren(root, *this);
@@ -131,8 +137,8 @@ void TForm::SetFont(TForm& self, const DescriptionProperty& property, Descriptio
 void TForm::SetProperty(const DescriptionProperty& property, DescriptionContext& context) {
     static const PropertyTable<TForm> properties = {
         {"Caption",
-         [](auto& self, const auto& property, auto&) {
-             self.window_->setWindowTitle(QString::fromUtf8(StringValue(property)));
+         [](auto& self, const auto& property, auto& context) {
+             self.window_->setWindowTitle(TextValue(property, context));
          }},
         {"ClientWidth",
          [](auto& self, const auto& property, auto&) {

@@ -58,6 +58,7 @@ private:
     std::unique_ptr<FormWindow> window_;
     std::vector<std::unique_ptr<TComponent>> components_;
     std::map<std::string, TComponent*> byName_;
+    std::string translationContext_;
     TNotifyEvent onCreate_;
     std::function<void()> onClose_;
     QSize clientSize_;

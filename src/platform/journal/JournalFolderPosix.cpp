@@ -1,6 +1,7 @@
 #include "JournalFolder.h"
 
 #include "errors/Exceptions.h"
+#include "errors/Translated.h"
 #include "files/PathName.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ std::string JournalFolder() {
     } else if (home != nullptr && home[0] != '\0') {
         base = std::string(home) + "/.local/state";
     } else {
-        throw Exception("there is no home folder");
+        throw Exception(Translated("Journal", "there is no home folder"));
     }
     const std::string folder = base + "/quirlpad";
     if (!QDir().mkpath(PathName(base)) || (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)) {

@@ -1,6 +1,7 @@
 #include "JournalFolder.h"
 
 #include "errors/Exceptions.h"
+#include "errors/Translated.h"
 #include "files/PathName.h"
 
 #include <QDir>
@@ -9,11 +10,12 @@
 std::string JournalFolder() {
     const QString base = qEnvironmentVariable("LOCALAPPDATA");
     if (base.isEmpty()) {
-        throw Exception("there is no local application data folder");
+        throw Exception(Translated("Journal", "there is no local application data folder"));
     }
     const QString folder = QDir(base).filePath(QStringLiteral("Quirlpad"));
     if (!QDir().mkpath(folder)) {
-        throw Exception(PathBytes(QDir::toNativeSeparators(folder)) + ": cannot be made");
+        throw Exception(FilledIn(Translated("Journal", "%1: cannot be made"),
+                                 {PathBytes(QDir::toNativeSeparators(folder))}));
     }
     return PathBytes(folder);
 }

@@ -2,6 +2,7 @@
 
 #include "document/Checksum.h"
 #include "errors/Exceptions.h"
+#include "errors/Translated.h"
 
 #include <cstdint>
 #include <cstring>
@@ -189,7 +190,7 @@ std::string EncodeRecord(const JournalRecord& record) {
 JournalContents DecodeJournal(std::string_view bytes) {
     const bool withEncodings = bytes.starts_with(kJournalHeader);
     if (!withEncodings && !bytes.starts_with(kJournalHeaderWithoutEncodings)) {
-        throw Exception("It is not a journal of unsaved text.");
+        throw Exception(Translated("Journal", "It is not a journal of unsaved text."));
     }
     bytes.remove_prefix(kJournalHeader.size());
     JournalContents contents;

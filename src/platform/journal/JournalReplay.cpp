@@ -3,6 +3,7 @@
 #include "document/Checksum.h"
 #include "document/FileStamp.h"
 #include "errors/Exceptions.h"
+#include "errors/Translated.h"
 
 #include <algorithm>
 #include <cstring>
@@ -28,8 +29,8 @@ std::vector<JournalRecord>::const_iterator LastOrigin(const std::vector<JournalR
 
 void RequireFits(bool fits) {
     if (!fits) {
-        throw Exception("The journal does not fit the text it describes; what came before "
-                        "that place was restored.");
+        throw Exception(Translated("Journal", "The journal does not fit the text it describes; "
+                                              "what came before that place was restored."));
     }
 }
 
@@ -40,13 +41,17 @@ void LoadOrigin(const JournalRecord& origin, ReplayTarget& target) {
     }
     const std::string& path = origin.file.path;
     if (FileStamp::Of(path) != origin.file.stamp) {
-        throw Exception("The unsaved text was made from " + path +
-                        ", which has changed or is gone since; nothing was restored.");
+        throw Exception(FilledIn(Translated("Journal", "The unsaved text was made from %1, which "
+                                                       "has changed or is gone since; nothing "
+                                                       "was restored."),
+                                 {path}));
     }
     target.LoadFile(path, origin.file.encoding);
     if (Checksum::Of(target.Text()) != origin.file.checksum) {
-        throw Exception("The unsaved text was made from " + path +
-                        ", which holds another text now; nothing was restored.");
+        throw Exception(FilledIn(Translated("Journal", "The unsaved text was made from %1, which "
+                                                       "holds another text now; nothing was "
+                                                       "restored."),
+                                 {path}));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "LockedFile.h"
 
 #include "errors/Exceptions.h"
+#include "errors/Translated.h"
 #include "files/DescriptorWrites.h"
 
 #include <cerrno>
@@ -70,7 +71,8 @@ std::string LockedFile::ReadAll() const {
             continue;
         }
         if (n < 0) {
-            throw Exception("Cannot read " + path_ + ": " + std::strerror(errno));
+            throw Exception(FilledIn(Translated("Journal", "Cannot read %1: %2"),
+                                     {path_, std::strerror(errno)}));
         }
         if (n == 0) {
             return bytes;

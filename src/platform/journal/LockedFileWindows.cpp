@@ -1,6 +1,7 @@
 #include "LockedFile.h"
 
 #include "errors/Exceptions.h"
+#include "errors/Translated.h"
 #include "files/WindowsFiles.h"
 
 namespace {
@@ -72,7 +73,8 @@ std::string LockedFile::ReadAll() const {
             if (::GetLastError() == ERROR_HANDLE_EOF) {
                 return bytes;
             }
-            throw Exception("Cannot read " + path_ + ": " + LastSystemMessage());
+            throw Exception(FilledIn(Translated("Journal", "Cannot read %1: %2"),
+                                     {path_, LastSystemMessage()}));
         }
         if (got == 0) {
             return bytes;

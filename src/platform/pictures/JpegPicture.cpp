@@ -1,6 +1,7 @@
 #include "JpegPicture.h"
 
 #include "errors/Exceptions.h"
+#include "errors/Translated.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -69,7 +70,8 @@ QImage DecodeJpeg(const unsigned char* data, std::size_t size) {
     QImage image;
     ErrorManager errors{};
     if (!DecodeInto(data, size, &image, &errors)) {
-        throw Exception(std::string("Cannot read the JPEG picture: ") + errors.message);
+        throw Exception(
+            FilledIn(Translated("Picture", "Cannot read the JPEG picture: %1"), {errors.message}));
     }
     return image;
 }

@@ -27,11 +27,12 @@ std::optional<QString> ErrorBoxText(std::exception_ptr error) {
     } catch (const Exception& e) {
         message = MessageText(e.Message());
     } catch (const std::bad_alloc&) {
-        message = QStringLiteral("Out of memory");
+        message = QCoreApplication::translate("Runtime", "Out of memory");
     } catch (const std::exception& e) {
-        message = QStringLiteral("Unexpected error: ") + MessageText(e.what());
+        message = QCoreApplication::translate("Runtime", "Unexpected error: %1")
+                      .arg(MessageText(e.what()));
     } catch (...) {
-        message = QStringLiteral("Unexpected error");
+        message = QCoreApplication::translate("Runtime", "Unexpected error");
     }
     // By character code, as error boxes always did: so "?" and "!" get one too, which no
     // message of ours ends in.

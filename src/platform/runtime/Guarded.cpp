@@ -24,8 +24,9 @@ void SayInStatusBars(const QString& message) {
 }
 
 void SayCancelled(bool droppedHeld) {
-    SayInStatusBars(droppedHeld ? QStringLiteral("Cancelled, with what was asked for meanwhile.")
-                                : QStringLiteral("Cancelled."));
+    SayInStatusBars(droppedHeld ? QCoreApplication::translate(
+                                      "Runtime", "Cancelled, with what was asked for meanwhile.")
+                                : QCoreApplication::translate("Runtime", "Cancelled."));
 }
 
 // Returns whether the handler ran to its end.

@@ -2,6 +2,7 @@
 
 #include "errors/Exceptions.h"
 
+#include <QCoreApplication>
 #include <Qsci/qsciscintilla.h>
 
 namespace {
@@ -41,10 +42,12 @@ void CharacterRefusal::RequireHoldable(const QString& text) const {
     }
     const QString message =
         editor_.isUtf8()
-            ? QStringLiteral("This text is %1, which has no %2; nothing was inserted.")
+            ? QCoreApplication::translate("TextView",
+                                          "This text is %1, which has no %2; nothing was inserted.")
                   .arg(encodingName_, Named(*beyond))
-            : QStringLiteral("This text is not UTF-8, so each of its characters is one byte, and "
-                             "%1 has none; nothing was inserted.")
+            : QCoreApplication::translate("TextView",
+                                          "This text is not UTF-8, so each of its characters is "
+                                          "one byte, and %1 has none; nothing was inserted.")
                   .arg(Named(*beyond));
     throw Exception(message.toStdString());
 }

@@ -1,0 +1,486 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>Controls</name>
+    <message>
+        <location filename="../src/platform/controls/FileDialogs.cpp" line="+106"/>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existiert bereits. Soll die Datei ersetzt werden?</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/controls/RichEdit.cpp" line="+39"/>
+        <source>Wrapping lines…</source>
+        <translation>Zeilen werden umbrochen…</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/controls/ToolBar.cpp" line="+23"/>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>More buttons</source>
+        <translation>Weitere Schaltflächen</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saving %1…</source>
+        <translation>%1 wird gespeichert…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
+        <translation>die Datei ist UTF-16, das nur Zeichen aufnimmt, und der Text enthält Bytes, die keine UTF-8-Zeichen sind</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Too late to cancel: the file is saved.</source>
+        <translation>Zu spät zum Abbrechen: Die Datei ist gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/document/TextWork.cpp" line="+8"/>
+        <source>Working on the text…</source>
+        <translation>Der Text wird bearbeitet…</translation>
+    </message>
+</context>
+<context>
+    <name>Exception</name>
+    <message>
+        <location filename="../src/platform/errors/Exceptions.cpp" line="+11"/>
+        <source>Operation aborted</source>
+        <translation>Vorgang abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cannot open file %1: %2</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cannot create file %1: %2</source>
+        <translation>Die Datei %1 kann nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cannot read file %1: %2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to Save Stream: cannot write %1: %2</source>
+        <translation>Speichern fehlgeschlagen: %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <location filename="../src/platform/encodings/Utf16.cpp" line="+45"/>
+        <location line="+14"/>
+        <source>a lone surrogate</source>
+        <translation>ein einzelnes Surrogat</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>an odd number of bytes</source>
+        <translation>eine ungerade Anzahl Bytes</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/files/InPlaceWrite.cpp" line="+24"/>
+        <source>cannot keep a copy of the old content: %1</source>
+        <translation>vom alten Inhalt kann keine Kopie aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the old content is back</source>
+        <translation>der alte Inhalt ist wiederhergestellt</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>cannot read the old content first: %1</source>
+        <translation>der alte Inhalt kann vorher nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the old content is kept in %1</source>
+        <translation>der alte Inhalt ist in %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>cancelled; %1</source>
+        <translation>abgebrochen; %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>out of memory; %1</source>
+        <translation>nicht genügend Arbeitsspeicher; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+53"/>
+        <location line="+25"/>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+27"/>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>it is marked as UTF-16 but holds %1, so it is not UTF-16 text</source>
+        <translation>sie ist als UTF-16 gekennzeichnet, enthält aber %1 und ist daher kein UTF-16-Text</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>larger than this machine&apos;s memory</source>
+        <translation>größer als der Arbeitsspeicher dieses Rechners</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>larger than the 2 GB a text may have on this system</source>
+        <translation>größer als die 2 GB, die ein Text auf diesem System haben darf</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+5"/>
+        <source>the file changed while it was read</source>
+        <translation>die Datei hat sich beim Lesen geändert</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/files/WindowsFiles.cpp" line="+25"/>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <location filename="../src/platform/journal/JournalFolderPosix.cpp" line="+22"/>
+        <source>there is no home folder</source>
+        <translation>es gibt keinen persönlichen Ordner</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/journal/JournalFolderWindows.cpp" line="+13"/>
+        <source>there is no local application data folder</source>
+        <translation>es gibt keinen lokalen Ordner für Anwendungsdaten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: cannot be made</source>
+        <translation>%1: kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+167"/>
+        <source>It is not a journal of unsaved text.</source>
+        <translation>Es ist kein Journal ungespeicherten Textes.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/journal/JournalReplay.cpp" line="+32"/>
+        <source>The journal does not fit the text it describes; what came before that place was restored.</source>
+        <translation>Das Journal passt nicht zu dem Text, den es beschreibt; wiederhergestellt wurde, was vor dieser Stelle stand.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
+        <translation>Der ungespeicherte Text entstand aus %1, das sich seitdem geändert hat oder nicht mehr da ist; nichts wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The unsaved text was made from %1, which holds another text now; nothing was restored.</source>
+        <translation>Der ungespeicherte Text entstand aus %1, das jetzt einen anderen Text enthält; nichts wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/journal/LockedFilePosix.cpp" line="+74"/>
+        <location filename="../src/platform/journal/LockedFileWindows.cpp" line="+76"/>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <location filename="../src/platform/pictures/JpegPicture.cpp" line="+74"/>
+        <source>Cannot read the JPEG picture: %1</source>
+        <translation>Das JPEG-Bild kann nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreUnsavedText</name>
+    <message>
+        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+22"/>
+        <source>typed</source>
+        <translation>eingetippt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from %1</source>
+        <translation>aus %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; %3). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines, %3 &quot;typed&quot; or &quot;from &lt;file name&gt;&quot;.</extracomment>
+        <translation>
+            <numerusform>Quirlpad wurde am %1 beendet, ohne geschlossen zu werden, mit ungespeichertem Text (%2 Zeile; %3). Wiederherstellen?</numerusform>
+            <numerusform>Quirlpad wurde am %1 beendet, ohne geschlossen zu werden, mit ungespeichertem Text (%2 Zeilen; %3). Wiederherstellen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The unsaved text kept in %1 cannot be restored. %2</source>
+        <translation>Der in %1 aufbewahrte ungespeicherte Text kann nicht wiederhergestellt werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Runtime</name>
+    <message>
+        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+30"/>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unexpected error: %1</source>
+        <translation>Unerwarteter Fehler: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/runtime/Guarded.cpp" line="+27"/>
+        <source>Cancelled, with what was asked for meanwhile.</source>
+        <translation>Abgebrochen, samt allem, was inzwischen verlangt wurde.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../src/gui/Form_main.dfm" line="+4"/>
+        <source>Quirlpad</source>
+        <extracomment>Caption</extracomment>
+        <translation>Quirlpad</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Editor</source>
+        <extracomment>AccessibleName</extracomment>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+154"/>
+        <location line="+21"/>
+        <source>Open</source>
+        <extracomment>AccessibleName
+----------
+Caption</extracomment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location line="-171"/>
+        <location line="+154"/>
+        <location line="+22"/>
+        <source>Save</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="-168"/>
+        <location line="+150"/>
+        <location line="+23"/>
+        <source>Rot13</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Rot13</translation>
+    </message>
+    <message>
+        <location line="-169"/>
+        <location line="+150"/>
+        <location line="+24"/>
+        <source>Rot47</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Rot47</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <location line="+180"/>
+        <source>Copy</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="-176"/>
+        <location line="+181"/>
+        <source>Cut</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="-177"/>
+        <location line="+182"/>
+        <source>Paste</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <location line="-174"/>
+        <source>WordWrap</source>
+        <extracomment>Hint</extracomment>
+        <translation>Zeilenumbruch</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Convert Numbers</source>
+        <extracomment>Hint</extracomment>
+        <translation>Ziffern umwandeln</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+141"/>
+        <source>Close</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <source>Text</source>
+        <extracomment>AccessibleName</extracomment>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+3"/>
+        <source>Status Bar</source>
+        <extracomment>AccessibleName
+----------
+Hint</extracomment>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>About</source>
+        <extracomment>Caption</extracomment>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Text Files(*.txt)</source>
+        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+5"/>
+        <source>All Files(*.*)</source>
+        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text Files(*.txt) </source>
+        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>File</source>
+        <extracomment>Caption</extracomment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Edit</source>
+        <extracomment>Caption</extracomment>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <location filename="../src/gui/Unit2.dfm" line="+3"/>
+        <source>About Quirlpad v.2</source>
+        <extracomment>Caption</extracomment>
+        <translation>Über Quirlpad v.2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Two golden rings on a pale blue background</source>
+        <extracomment>AccessibleName</extracomment>
+        <translation>Zwei goldene Ringe auf hellblauem Grund</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Quirlpad v2.0a</source>
+        <extracomment>Caption</extracomment>
+        <translation>Quirlpad v2.0a</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;Close</source>
+        <extracomment>Caption</extracomment>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/Unit2.cpp" line="+7"/>
+        <source>Quirlpad is freeware: use it and pass it on freely, at no charge and without warranty.
+Copyright © 2026 the Quirlpad developers.
+https://quirlpad.example.org
+quirlpad@example.org</source>
+        <translation>Quirlpad ist Freeware: Nutzen Sie es und geben Sie es frei weiter, kostenlos und ohne Gewähr.
+Copyright © 2026 die Quirlpad-Entwickler.
+https://quirlpad.example.org
+quirlpad@example.org</translation>
+    </message>
+</context>
+<context>
+    <name>TextView</name>
+    <message>
+        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+26"/>
+        <source>This text is not UTF-8, so each of its characters is one byte, and “%1” (U+%2) has none; nothing was inserted.</source>
+        <translation>Dieser Text ist kein UTF-8, daher ist jedes seiner Zeichen ein Byte, und für „%1“ (U+%2) gibt es keines; nichts wurde eingefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedTextJournal</name>
+    <message>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+100"/>
+        <source>%1 cannot be written</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Unsaved text is not being kept: %1.</source>
+        <translation>Ungespeicherter Text wird nicht aufbewahrt: %1.</translation>
+    </message>
+</context>
+</TS>

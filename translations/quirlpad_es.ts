@@ -1,0 +1,486 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>Controls</name>
+    <message>
+        <location filename="../src/platform/controls/FileDialogs.cpp" line="+106"/>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/controls/RichEdit.cpp" line="+39"/>
+        <source>Wrapping lines…</source>
+        <translation>Ajustando las líneas…</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/controls/ToolBar.cpp" line="+23"/>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>More buttons</source>
+        <translation>Más botones</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saving %1…</source>
+        <translation>Guardando %1…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
+        <translation>el archivo es UTF-16, que solo admite caracteres, y el texto tiene bytes que no son caracteres UTF-8</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Too late to cancel: the file is saved.</source>
+        <translation>Demasiado tarde para cancelar: el archivo ya está guardado.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/document/TextWork.cpp" line="+8"/>
+        <source>Working on the text…</source>
+        <translation>Procesando el texto…</translation>
+    </message>
+</context>
+<context>
+    <name>Exception</name>
+    <message>
+        <location filename="../src/platform/errors/Exceptions.cpp" line="+11"/>
+        <source>Operation aborted</source>
+        <translation>Operación cancelada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cannot open file %1: %2</source>
+        <translation>No se puede abrir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cannot create file %1: %2</source>
+        <translation>No se puede crear el archivo %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cannot read file %1: %2</source>
+        <translation>No se puede leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to Save Stream: cannot write %1: %2</source>
+        <translation>Error al guardar: no se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <location filename="../src/platform/encodings/Utf16.cpp" line="+45"/>
+        <location line="+14"/>
+        <source>a lone surrogate</source>
+        <translation>un sustituto (surrogate) aislado</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>an odd number of bytes</source>
+        <translation>un número impar de bytes</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/files/InPlaceWrite.cpp" line="+24"/>
+        <source>cannot keep a copy of the old content: %1</source>
+        <translation>no se puede conservar una copia del contenido anterior: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the old content is back</source>
+        <translation>se ha restaurado el contenido anterior</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>cannot read the old content first: %1</source>
+        <translation>no se puede leer antes el contenido anterior: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the old content is kept in %1</source>
+        <translation>el contenido anterior se conserva en %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>cancelled; %1</source>
+        <translation>cancelado; %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>out of memory; %1</source>
+        <translation>memoria insuficiente; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+53"/>
+        <location line="+25"/>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+27"/>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>it is marked as UTF-16 but holds %1, so it is not UTF-16 text</source>
+        <translation>está marcado como UTF-16 pero contiene %1, así que no es texto UTF-16</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>larger than this machine&apos;s memory</source>
+        <translation>mayor que la memoria de este equipo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>larger than the 2 GB a text may have on this system</source>
+        <translation>mayor que los 2 GB que puede ocupar un texto en este sistema</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+5"/>
+        <source>the file changed while it was read</source>
+        <translation>el archivo cambió mientras se leía</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/files/WindowsFiles.cpp" line="+25"/>
+        <source>error %1</source>
+        <translation>error %1</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <location filename="../src/platform/journal/JournalFolderPosix.cpp" line="+22"/>
+        <source>there is no home folder</source>
+        <translation>no hay carpeta personal</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/journal/JournalFolderWindows.cpp" line="+13"/>
+        <source>there is no local application data folder</source>
+        <translation>no hay carpeta local de datos de aplicaciones</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: cannot be made</source>
+        <translation>%1: no se puede crear</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+167"/>
+        <source>It is not a journal of unsaved text.</source>
+        <translation>No es un registro de texto sin guardar.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/journal/JournalReplay.cpp" line="+32"/>
+        <source>The journal does not fit the text it describes; what came before that place was restored.</source>
+        <translation>El registro no se corresponde con el texto que describe; se ha restaurado lo anterior a ese punto.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
+        <translation>El texto sin guardar procedía de %1, que desde entonces ha cambiado o ya no existe; no se ha restaurado nada.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The unsaved text was made from %1, which holds another text now; nothing was restored.</source>
+        <translation>El texto sin guardar procedía de %1, que ahora contiene otro texto; no se ha restaurado nada.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/journal/LockedFilePosix.cpp" line="+74"/>
+        <location filename="../src/platform/journal/LockedFileWindows.cpp" line="+76"/>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <location filename="../src/platform/pictures/JpegPicture.cpp" line="+74"/>
+        <source>Cannot read the JPEG picture: %1</source>
+        <translation>No se puede leer la imagen JPEG: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreUnsavedText</name>
+    <message>
+        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+22"/>
+        <source>typed</source>
+        <translation>escrito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; %3). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines, %3 &quot;typed&quot; or &quot;from &lt;file name&gt;&quot;.</extracomment>
+        <translation>
+            <numerusform>Quirlpad terminó sin cerrarse el %1, con texto sin guardar (%2 línea; %3). ¿Restaurarlo?</numerusform>
+            <numerusform>Quirlpad terminó sin cerrarse el %1, con texto sin guardar (%2 líneas; %3). ¿Restaurarlo?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The unsaved text kept in %1 cannot be restored. %2</source>
+        <translation>El texto sin guardar conservado en %1 no se puede restaurar. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Runtime</name>
+    <message>
+        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+30"/>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unexpected error: %1</source>
+        <translation>Error inesperado: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unexpected error</source>
+        <translation>Error inesperado</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/runtime/Guarded.cpp" line="+27"/>
+        <source>Cancelled, with what was asked for meanwhile.</source>
+        <translation>Cancelado, junto con lo que se pidió mientras tanto.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../src/gui/Form_main.dfm" line="+4"/>
+        <source>Quirlpad</source>
+        <extracomment>Caption</extracomment>
+        <translation>Quirlpad</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Editor</source>
+        <extracomment>AccessibleName</extracomment>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+154"/>
+        <location line="+21"/>
+        <source>Open</source>
+        <extracomment>AccessibleName
+----------
+Caption</extracomment>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <location line="-171"/>
+        <location line="+154"/>
+        <location line="+22"/>
+        <source>Save</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location line="-168"/>
+        <location line="+150"/>
+        <location line="+23"/>
+        <source>Rot13</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Rot13</translation>
+    </message>
+    <message>
+        <location line="-169"/>
+        <location line="+150"/>
+        <location line="+24"/>
+        <source>Rot47</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Rot47</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <location line="+180"/>
+        <source>Copy</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location line="-176"/>
+        <location line="+181"/>
+        <source>Cut</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <location line="-177"/>
+        <location line="+182"/>
+        <source>Paste</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <location line="-174"/>
+        <source>WordWrap</source>
+        <extracomment>Hint</extracomment>
+        <translation>Ajuste de línea</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Convert Numbers</source>
+        <extracomment>Hint</extracomment>
+        <translation>Convertir números</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+141"/>
+        <source>Close</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <source>Text</source>
+        <extracomment>AccessibleName</extracomment>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+3"/>
+        <source>Status Bar</source>
+        <extracomment>AccessibleName
+----------
+Hint</extracomment>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>About</source>
+        <extracomment>Caption</extracomment>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Text Files(*.txt)</source>
+        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
+        <translation>Ficheros de texto (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+5"/>
+        <source>All Files(*.*)</source>
+        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
+        <translation>Todos los ficheros (*.*)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text Files(*.txt) </source>
+        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
+        <translation>Ficheros de texto (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>File</source>
+        <extracomment>Caption</extracomment>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Edit</source>
+        <extracomment>Caption</extracomment>
+        <translation>Edición</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <location filename="../src/gui/Unit2.dfm" line="+3"/>
+        <source>About Quirlpad v.2</source>
+        <extracomment>Caption</extracomment>
+        <translation>Acerca de Quirlpad v.2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Two golden rings on a pale blue background</source>
+        <extracomment>AccessibleName</extracomment>
+        <translation>Dos anillos dorados sobre un fondo azul pálido</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Quirlpad v2.0a</source>
+        <extracomment>Caption</extracomment>
+        <translation>Quirlpad v2.0a</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;Close</source>
+        <extracomment>Caption</extracomment>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/Unit2.cpp" line="+7"/>
+        <source>Quirlpad is freeware: use it and pass it on freely, at no charge and without warranty.
+Copyright © 2026 the Quirlpad developers.
+https://quirlpad.example.org
+quirlpad@example.org</source>
+        <translation>Quirlpad es software gratuito: úselo y compártalo libremente, sin coste alguno y sin garantía.
+Copyright © 2026 los desarrolladores de Quirlpad.
+https://quirlpad.example.org
+quirlpad@example.org</translation>
+    </message>
+</context>
+<context>
+    <name>TextView</name>
+    <message>
+        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+26"/>
+        <source>This text is not UTF-8, so each of its characters is one byte, and “%1” (U+%2) has none; nothing was inserted.</source>
+        <translation>Este texto no es UTF-8, así que cada uno de sus caracteres es un byte, y «%1» (U+%2) no tiene ninguno; no se ha insertado nada.</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedTextJournal</name>
+    <message>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+100"/>
+        <source>%1 cannot be written</source>
+        <translation>no se puede escribir %1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Unsaved text is not being kept: %1.</source>
+        <translation>El texto sin guardar no se está conservando: %1.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,486 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>Controls</name>
+    <message>
+        <location filename="../src/platform/controls/FileDialogs.cpp" line="+106"/>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/controls/RichEdit.cpp" line="+39"/>
+        <source>Wrapping lines…</source>
+        <translation>Retour automatique des lignes…</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/controls/ToolBar.cpp" line="+23"/>
+        <source>Toolbar</source>
+        <translation>Barre d’outils</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>More buttons</source>
+        <translation>Autres boutons</translation>
+    </message>
+</context>
+<context>
+    <name>Document</name>
+    <message>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saving %1…</source>
+        <translation>Enregistrement de %1…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
+        <translation>le fichier est en UTF-16, qui ne contient que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Too late to cancel: the file is saved.</source>
+        <translation>Trop tard pour annuler&#xa0;: le fichier est enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/document/TextWork.cpp" line="+8"/>
+        <source>Working on the text…</source>
+        <translation>Traitement du texte…</translation>
+    </message>
+</context>
+<context>
+    <name>Exception</name>
+    <message>
+        <location filename="../src/platform/errors/Exceptions.cpp" line="+11"/>
+        <source>Operation aborted</source>
+        <translation>Opération interrompue</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cannot open file %1: %2</source>
+        <translation>Impossible d’ouvrir le fichier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cannot create file %1: %2</source>
+        <translation>Impossible de créer le fichier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cannot read file %1: %2</source>
+        <translation>Impossible de lire le fichier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Failed to Save Stream: cannot write %1: %2</source>
+        <translation>Échec de l’enregistrement&#xa0;: impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <location filename="../src/platform/encodings/Utf16.cpp" line="+45"/>
+        <location line="+14"/>
+        <source>a lone surrogate</source>
+        <translation>un demi-codet d’indirection isolé</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>an odd number of bytes</source>
+        <translation>un nombre impair d’octets</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/files/InPlaceWrite.cpp" line="+24"/>
+        <source>cannot keep a copy of the old content: %1</source>
+        <translation>impossible de garder une copie de l’ancien contenu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the old content is back</source>
+        <translation>l’ancien contenu est rétabli</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>cannot read the old content first: %1</source>
+        <translation>impossible de lire d’abord l’ancien contenu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the old content is kept in %1</source>
+        <translation>l’ancien contenu est conservé dans %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>cancelled; %1</source>
+        <translation>annulé&#xa0;; %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>out of memory; %1</source>
+        <translation>mémoire insuffisante&#xa0;; %1</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+53"/>
+        <location line="+25"/>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+27"/>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>it is marked as UTF-16 but holds %1, so it is not UTF-16 text</source>
+        <translation>il est marqué comme UTF-16 mais contient %1&#xa0;: ce n’est donc pas du texte UTF-16</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>larger than this machine&apos;s memory</source>
+        <translation>plus grand que la mémoire de cette machine</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>larger than the 2 GB a text may have on this system</source>
+        <translation>plus grand que les 2&#xa0;Go qu’un texte peut occuper sur ce système</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+5"/>
+        <source>the file changed while it was read</source>
+        <translation>le fichier a changé pendant sa lecture</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/files/WindowsFiles.cpp" line="+25"/>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <location filename="../src/platform/journal/JournalFolderPosix.cpp" line="+22"/>
+        <source>there is no home folder</source>
+        <translation>il n’y a pas de dossier personnel</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/journal/JournalFolderWindows.cpp" line="+13"/>
+        <source>there is no local application data folder</source>
+        <translation>il n’y a pas de dossier local de données d’applications</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: cannot be made</source>
+        <translation>%1&#xa0;: création impossible</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+167"/>
+        <source>It is not a journal of unsaved text.</source>
+        <translation>Ce n’est pas un journal de texte non enregistré.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/journal/JournalReplay.cpp" line="+32"/>
+        <source>The journal does not fit the text it describes; what came before that place was restored.</source>
+        <translation>Le journal ne correspond pas au texte qu’il décrit&#xa0;; ce qui précédait cet endroit a été restauré.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
+        <translation>Le texte non enregistré provenait de %1, qui a changé ou disparu depuis&#xa0;; rien n’a été restauré.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The unsaved text was made from %1, which holds another text now; nothing was restored.</source>
+        <translation>Le texte non enregistré provenait de %1, qui contient maintenant un autre texte&#xa0;; rien n’a été restauré.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/journal/LockedFilePosix.cpp" line="+74"/>
+        <location filename="../src/platform/journal/LockedFileWindows.cpp" line="+76"/>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <location filename="../src/platform/pictures/JpegPicture.cpp" line="+74"/>
+        <source>Cannot read the JPEG picture: %1</source>
+        <translation>Impossible de lire l’image JPEG&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreUnsavedText</name>
+    <message>
+        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+22"/>
+        <source>typed</source>
+        <translation>saisi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>from %1</source>
+        <translation>provenant de %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; %3). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines, %3 &quot;typed&quot; or &quot;from &lt;file name&gt;&quot;.</extracomment>
+        <translation>
+            <numerusform>Quirlpad s’est arrêté sans être fermé le %1, avec du texte non enregistré (%2 ligne&#xa0;; %3). Le restaurer&#xa0;?</numerusform>
+            <numerusform>Quirlpad s’est arrêté sans être fermé le %1, avec du texte non enregistré (%2 lignes&#xa0;; %3). Le restaurer&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The unsaved text kept in %1 cannot be restored. %2</source>
+        <translation>Le texte non enregistré conservé dans %1 ne peut pas être restauré. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Runtime</name>
+    <message>
+        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+30"/>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unexpected error: %1</source>
+        <translation>Erreur inattendue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unexpected error</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/runtime/Guarded.cpp" line="+27"/>
+        <source>Cancelled, with what was asked for meanwhile.</source>
+        <translation>Annulé, avec ce qui a été demandé entre-temps.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../src/gui/Form_main.dfm" line="+4"/>
+        <source>Quirlpad</source>
+        <extracomment>Caption</extracomment>
+        <translation>Quirlpad</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Editor</source>
+        <extracomment>AccessibleName</extracomment>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+154"/>
+        <location line="+21"/>
+        <source>Open</source>
+        <extracomment>AccessibleName
+----------
+Caption</extracomment>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location line="-171"/>
+        <location line="+154"/>
+        <location line="+22"/>
+        <source>Save</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="-168"/>
+        <location line="+150"/>
+        <location line="+23"/>
+        <source>Rot13</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Rot13</translation>
+    </message>
+    <message>
+        <location line="-169"/>
+        <location line="+150"/>
+        <location line="+24"/>
+        <source>Rot47</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Rot47</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <location line="+180"/>
+        <source>Copy</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location line="-176"/>
+        <location line="+181"/>
+        <source>Cut</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <location line="-177"/>
+        <location line="+182"/>
+        <source>Paste</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <location line="-174"/>
+        <source>WordWrap</source>
+        <extracomment>Hint</extracomment>
+        <translation>Retour à la ligne</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Convert Numbers</source>
+        <extracomment>Hint</extracomment>
+        <translation>Convertir les chiffres</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+141"/>
+        <source>Close</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <source>Text</source>
+        <extracomment>AccessibleName</extracomment>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+3"/>
+        <source>Status Bar</source>
+        <extracomment>AccessibleName
+----------
+Hint</extracomment>
+        <translation>Barre d’état</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>About</source>
+        <extracomment>Caption</extracomment>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Text Files(*.txt)</source>
+        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+5"/>
+        <source>All Files(*.*)</source>
+        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text Files(*.txt) </source>
+        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>File</source>
+        <extracomment>Caption</extracomment>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Edit</source>
+        <extracomment>Caption</extracomment>
+        <translation>Édition</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <location filename="../src/gui/Unit2.dfm" line="+3"/>
+        <source>About Quirlpad v.2</source>
+        <extracomment>Caption</extracomment>
+        <translation>À propos de Quirlpad v.2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Two golden rings on a pale blue background</source>
+        <extracomment>AccessibleName</extracomment>
+        <translation>Deux anneaux dorés sur fond bleu pâle</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Quirlpad v2.0a</source>
+        <extracomment>Caption</extracomment>
+        <translation>Quirlpad v2.0a</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;Close</source>
+        <extracomment>Caption</extracomment>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/Unit2.cpp" line="+7"/>
+        <source>Quirlpad is freeware: use it and pass it on freely, at no charge and without warranty.
+Copyright © 2026 the Quirlpad developers.
+https://quirlpad.example.org
+quirlpad@example.org</source>
+        <translation>Quirlpad est un gratuiciel&#xa0;: utilisez-le et diffusez-le librement, gratuitement et sans garantie.
+Copyright © 2026 les développeurs de Quirlpad.
+https://quirlpad.example.org
+quirlpad@example.org</translation>
+    </message>
+</context>
+<context>
+    <name>TextView</name>
+    <message>
+        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+26"/>
+        <source>This text is not UTF-8, so each of its characters is one byte, and “%1” (U+%2) has none; nothing was inserted.</source>
+        <translation>Ce texte n’est pas en UTF-8&#xa0;: chacun de ses caractères est un octet, et «&#xa0;%1&#xa0;» (U+%2) n’en a aucun&#xa0;; rien n’a été inséré.</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedTextJournal</name>
+    <message>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+100"/>
+        <source>%1 cannot be written</source>
+        <translation>%1 ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Unsaved text is not being kept: %1.</source>
+        <translation>Le texte non enregistré n’est pas conservé&#xa0;: %1.</translation>
+    </message>
+</context>
+</TS>
