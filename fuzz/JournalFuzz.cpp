@@ -1,9 +1,11 @@
 // A journal as the next start finds it: its records read, written again into the very bytes
 // they came from, summarized, and replayed onto a text that holds each change to what the
-// replay promises (in range, a cipher's table keeping the text's shape).
+// replay promises (in range, a cipher's table keeping the text's shape); then the same with
+// every record's checksum made right.
 // Input: the journal's bytes.
 
 #include "Fuzzing.h"
+#include "document/Checksum.h"
 #include "errors/Exceptions.h"
 #include "journal/JournalReplay.h"
 
@@ -48,16 +50,50 @@ private:
     std::string text_;
 };
 
-} // namespace
+std::uint64_t NumberAt(std::string_view bytes, std::size_t at) {
+    std::uint64_t value = 0;
+    for (int byte = 7; byte >= 0; --byte) {
+        value =
+            (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(byte)]);
+    }
+    return value;
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+void PutNumberAt(std::string& bytes, std::size_t at, std::uint64_t value) {
+    for (std::size_t byte = 0; byte < 8; ++byte) {
+        bytes[at + byte] = static_cast<char>(value >> (8 * byte));
+    }
+}
+
+// The journal with each record's checksum made right: a change the fuzzer makes to a record
+// would otherwise almost never get past the checksum to the rest of the reader.
+std::string WithChecksumsMended(std::string_view bytes) {
+    std::string mended(bytes);
+    if (!bytes.starts_with(kJournalHeader)) {
+        return mended;
+    }
+    constexpr std::size_t kKindAndLength = 1 + 8;
+    constexpr std::size_t kChecksum = 8;
+    std::size_t at = kJournalHeader.size();
+    while (mended.size() - at >= kKindAndLength + kChecksum) {
+        const std::uint64_t length = NumberAt(mended, at + 1);
+        if (length > mended.size() - at - kKindAndLength - kChecksum) {
+            break;
+        }
+        const std::size_t framed = kKindAndLength + static_cast<std::size_t>(length);
+        PutNumberAt(mended, at + framed, Checksum::Of(std::string_view(mended).substr(at, framed)));
+        at += framed + kChecksum;
+    }
+    return mended;
+}
+
+void ReadAndReplay(std::string_view bytes) {
     JournalContents contents;
     try {
         contents = DecodeJournal(bytes);
     } catch (const Exception&) {
         Require(!bytes.starts_with(kJournalHeader), "a journal refused for its header");
-        return 0;
+        return;
     }
     std::string again(kJournalHeader);
     for (const JournalRecord& record : contents.records) {
@@ -74,5 +110,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const Exception&) {
         // A journal that does not fit its text, or a file changed since, is refused.
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    ReadAndReplay(bytes);
+    ReadAndReplay(WithChecksumsMended(bytes));
     return 0;
 }

@@ -1,5 +1,6 @@
 // Writes the fuzz targets' first inputs with the program's own writers: a journal written by the
-// journal's writer, UTF-16 from the encoder the saves use, texts turned by the ciphers.
+// journal's writer, UTF-16 from the encoder the saves use, texts turned by the ciphers; and
+// window descriptions as deep and as large as the reader is tried with.
 // Usage: seed_maker folder; each target's seeds go to folder/<Target>.
 
 #include "RotationCiphers.h"
@@ -20,6 +21,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The characters at the edges of each UTF-8 length and around the surrogates, as the program's
+// UTF-16 decoder writes them: each a byte away from one no check may let through. Twice, with
+// ASCII between, so that they also fall across the 32-byte blocks of the vector check.
+std::string EdgeCharacters() {
+    std::string units;
+    for (const char32_t c : {0x7Fu, 0x80u, 0x7FFu, 0x800u, 0xD7FFu, 0xE000u, 0xFFFFu}) {
+        units += static_cast<char>(c & 0xFF);
+        units += static_cast<char>(c >> 8);
+    }
+    units.append("\x00\xD8\x00\xDC\xFF\xDB\xFF\xDF", 8); // U+10000 and U+10FFFF
+    std::string once;
+    Utf16Decoder decoder(ByteOrder::LittleEndian);
+    decoder.Append(units, once);
+    return once + "0123456789" + once;
+}
+
 const std::vector<std::string> kTexts = {
     "Hello, world\r\n",
     "Gr\xc3\xbc\xc3\x9f"
@@ -27,6 +44,7 @@ const std::vector<std::string> kTexts = {
     "\r\n\r\r\n\n\n\r",
     "Abc~xyz!0189 \xc3\xa9t\xc3\xa9",
     "caf\xe9 is not UTF-8\r\n",
+    EdgeCharacters(),
 };
 
 void Write(const fs::path& file, const std::string& bytes) {
@@ -134,6 +152,27 @@ void WriteTexts(const fs::path& folder) {
     }
 }
 
+// A description nested as deep as the reader takes, with a property at every level; and one
+// nearly as large as the fuzzers try, of many components side by side.
+void WriteLargeDescriptions(const fs::path& folder) {
+    std::string wide = "object Form: TForm\n";
+    for (int item = 0; item < 15000; ++item) {
+        const std::string n = std::to_string(item);
+        wide += "  object Item" + n + ": TMenuItem\n    Caption = 'Item " + n + "'\n  end\n";
+    }
+    Write(folder / "DescriptionFuzz" / "widest", wide + "end\n");
+
+    std::string deep;
+    for (int level = 0; level < 100; ++level) {
+        deep += "object Panel" + std::to_string(level) +
+                ": TPanel\n  Left = " + std::to_string(level) + "\n";
+    }
+    for (int level = 0; level < 100; ++level) {
+        deep += "end\n";
+    }
+    Write(folder / "DescriptionFuzz" / "deepest", deep);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -145,5 +184,6 @@ int main(int argc, char** argv) {
     WriteJournals(folder);
     WriteUtf16(folder);
     WriteTexts(folder);
+    WriteLargeDescriptions(folder);
     return 0;
 }
