@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quirlpad needs, only the missing ones; this is the one list.
 # Usage: install-deps.sh [group...]
-#   groups: build run tests package screen-reader bench debian-root screenshots windows
+#   groups: build run tests package screen-reader bench fuzz debian-root screenshots windows
 # Without a group: build, run and tests. Works on minimal Debian 12 and 13 systems.
 set -euo pipefail
 
@@ -26,6 +26,8 @@ groups[package]="build-essential debhelper dpkg-dev lintian"
 groups[screen-reader]="orca speech-dispatcher dbus-x11 openbox xvfb xdotool at-spi2-core"
 # The benchmarks and what they are compared with.
 groups[bench]="libbenchmark-dev vim time"
+# The fuzz targets: clang, and its runtime libraries with libFuzzer and the sanitizers.
+groups[fuzz]="clang libclang-rt-dev"
 # The README's screenshots, the dark one as a GTK desktop's dark theme gives it to Qt.
 groups[screenshots]="xvfb xdotool imagemagick qt6-gtk-platformtheme"
 # The Windows build: the MinGW-w64 cross compiler (POSIX threads), the host's Qt tools for the

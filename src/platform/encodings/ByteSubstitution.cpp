@@ -35,6 +35,14 @@ bool Collect(std::string_view from, std::string_view to, PartialTable& table) {
     return true;
 }
 
+std::array<bool, 256> HeldBytes(std::string_view text) {
+    std::array<bool, 256> held{};
+    for (const char byte : text) {
+        held[static_cast<unsigned char>(byte)] = true;
+    }
+    return held;
+}
+
 std::optional<ByteTable> Complete(const PartialTable& partial) {
     ByteTable table{};
     std::array<bool, 256> produced{};
@@ -86,10 +94,7 @@ ByteTable Inverse(const ByteTable& table) {
 }
 
 bool KeepsShapeOf(const ByteTable& table, std::string_view text) {
-    std::array<bool, 256> held{};
-    for (const char byte : text) {
-        held[static_cast<unsigned char>(byte)] = true;
-    }
+    const std::array<bool, 256> held = HeldBytes(text);
     std::array<bool, 256> produced{};
     for (int byte = 0; byte < 256; ++byte) {
         if (!held[byte]) {
@@ -102,6 +107,15 @@ bool KeepsShapeOf(const ByteTable& table, std::string_view text) {
         produced[to] = true;
     }
     return true;
+}
+
+ByteTable NarrowedTo(const ByteTable& table, std::string_view text) {
+    const std::array<bool, 256> held = HeldBytes(text);
+    ByteTable narrowed;
+    for (int byte = 0; byte < 256; ++byte) {
+        narrowed[byte] = held[byte] ? table[byte] : static_cast<unsigned char>(byte);
+    }
+    return narrowed;
 }
 
 bool IsIdentity(const ByteTable& table) {

@@ -29,4 +29,9 @@ bool IsIdentity(const ByteTable& table);
 // stay, ASCII stays ASCII, and no two of them are made one.
 bool KeepsShapeOf(const ByteTable& table, std::string_view text);
 
+// What the table does to the bytes this text holds, every other byte staying as it is: where the
+// table keeps the text's shape, its Inverse gives the text back, which the whole table's need not
+// when it also turns a byte the text lacks into one the text holds.
+ByteTable NarrowedTo(const ByteTable& table, std::string_view text);
+
 void Substitute(char* bytes, std::size_t n, const ByteTable& table);

@@ -101,7 +101,8 @@ std::size_t Replay(const std::vector<JournalRecord>& records, ReplayTarget& targ
             // The editor's own tables keep the text's shape; one that does not would break the
             // text control's line index and the text's UTF-8, and could not be undone.
             RequireFits(KeepsShapeOf(table, target.Text()));
-            target.Substitute(table);
+            // Its undo step inverts it: what it does to bytes the text lacks must not count.
+            target.Substitute(NarrowedTo(table, target.Text()));
             break;
         }
         default:

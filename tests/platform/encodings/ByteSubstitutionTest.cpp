@@ -67,4 +67,35 @@ TEST(ByteSubstitution, SeesAConflictInALaterPiece) {
     EXPECT_FALSE(ShapeKeepingSubstitution(from, to).has_value());
 }
 
+// A table narrowed to a text changes only the bytes the text holds, as the table does, and its
+// inverse gives that text back wherever the table keeps the text's shape, whatever the table does
+// to the bytes the text lacks.
+TEST(ByteSubstitution, ATableNarrowedToATextIsUndoneByItsInverse) {
+    const auto Mapping = [](std::initializer_list<std::pair<char, char>> pairs) {
+        ByteTable table = *ShapeKeepingSubstitution("ab", "ba");
+        for (const auto& [from, to] : pairs) {
+            table[static_cast<unsigned char>(from)] = static_cast<unsigned char>(to);
+        }
+        return table;
+    };
+    const struct {
+        const char* name;
+        ByteTable table;
+    } cases[] = {
+        {"a swap", Mapping({})},
+        {"a byte the text lacks made one it holds", Mapping({{'x', ','}})},
+        {"a byte the text lacks made what one of its bytes becomes", Mapping({{'x', 'b'}})},
+        {"a byte the text lacks made a line break", Mapping({{'x', '\n'}})},
+    };
+    const std::string text = "ab, ba\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(KeepsShapeOf(c.table, text));
+        const ByteTable narrowed = NarrowedTo(c.table, text);
+        EXPECT_EQ(Applied(text, narrowed), Applied(text, c.table));
+        EXPECT_EQ(narrowed['x'], 'x');
+        EXPECT_EQ(Applied(Applied(text, narrowed), Inverse(narrowed)), text);
+    }
+}
+
 } // namespace

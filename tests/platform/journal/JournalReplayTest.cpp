@@ -29,11 +29,14 @@ public:
         for (char& byte : text) {
             byte = static_cast<char>(table[static_cast<unsigned char>(byte)]);
         }
+        substituted = table;
     }
     std::string_view Text() const override { return text; }
 
     std::string text = "untouched";
     std::optional<FileEncoding> loadedAs;
+    // The table of the last cipher, which the editor's undo step for it inverts.
+    ByteTable substituted{};
 };
 
 ByteTable Rot13Table() {
@@ -189,6 +192,37 @@ TEST_F(JournalReplay, ACipherTableThatWouldMisshapeTheTextStopsTheReplay) {
             EXPECT_THROW(Replay(records, target), Exception) << c.name;
             EXPECT_EQ(target.text, ">abc\xe9z\r\n") << c.name;
         }
+    }
+}
+
+// A cipher replayed becomes an undo step of the editor's, which gives the text back through the
+// inverse of the table it was given: also for a table that turns a byte the text lacks into one
+// of the text's bytes or into what one of them becomes.
+TEST_F(JournalReplay, AReplayedCipherIsUndoneByItsInverse) {
+    const auto Mapping = [](std::initializer_list<std::pair<char, char>> pairs) {
+        ByteTable table = Rot13Table();
+        for (const auto& [from, to] : pairs) {
+            table[static_cast<unsigned char>(from)] = static_cast<unsigned char>(to);
+        }
+        return table;
+    };
+    const struct {
+        const char* name;
+        ByteTable table;
+    } cases[] = {
+        {"rot13", Rot13Table()},
+        {"a byte the text lacks made one it holds", Mapping({{'x', ','}})},
+        {"a byte the text lacks made what one of its bytes becomes", Mapping({{'x', 'n'}})},
+        {"a byte the text lacks made a line break", Mapping({{'x', '\n'}})},
+    };
+    const std::string original = "abc, d\r\n";
+    for (const auto& c : cases) {
+        PlainText target;
+        Replay({JournalRecord::Whole(Kind::Text, original), JournalRecord::Substitute(c.table)},
+               target);
+        std::string undone = target.text;
+        Substitute(undone.data(), undone.size(), Inverse(target.substituted));
+        EXPECT_EQ(undone, original) << c.name;
     }
 }
 

@@ -1,0 +1,122 @@
+// A journal as the next start finds it: its records read, written again into the very bytes
+// they came from, summarized, and replayed onto a text that holds each change to what the
+// replay promises (in range, a cipher's table keeping the text's shape); then the same with
+// every record's checksum made right.
+// Input: the journal's bytes.
+
+#include "Fuzzing.h"
+#include "document/Checksum.h"
+#include "errors/Exceptions.h"
+#include "journal/JournalReplay.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// A text as the editor keeps it, without the window.
+class PlainText final : public ReplayTarget {
+public:
+    // Reached only through a file whose stamp matches: the seed journal's own.
+    void LoadFile(const std::string& path) override {
+        std::ifstream in(path, std::ios::binary);
+        text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    void SetText(std::string_view text) override { text_ = text; }
+    void Replace(std::size_t position, std::size_t length, std::string_view bytes) override {
+        Require(position <= text_.size() && length <= text_.size() - position,
+                "a change within the text");
+        text_.replace(position, length, bytes);
+    }
+    void Substitute(const ByteTable& table) override {
+        std::string turned = text_;
+        ::Substitute(turned.data(), turned.size(), table);
+        std::string back = turned;
+        ::Substitute(back.data(), back.size(), Inverse(table));
+        Require(back == text_, "a cipher that can be undone");
+        for (std::size_t i = 0; i < text_.size(); ++i) {
+            const auto was = static_cast<unsigned char>(text_[i]);
+            const auto is = static_cast<unsigned char>(turned[i]);
+            const bool stays = was == '\r' || was == '\n' || was >= 0x80;
+            Require(stays ? is == was : is != '\r' && is != '\n' && is < 0x80,
+                    "a cipher that keeps the text's shape");
+        }
+        text_ = std::move(turned);
+    }
+    std::string_view Text() const override { return text_; }
+
+private:
+    std::string text_;
+};
+
+std::uint64_t NumberAt(std::string_view bytes, std::size_t at) {
+    std::uint64_t value = 0;
+    for (int byte = 7; byte >= 0; --byte) {
+        value =
+            (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(byte)]);
+    }
+    return value;
+}
+
+void PutNumberAt(std::string& bytes, std::size_t at, std::uint64_t value) {
+    for (std::size_t byte = 0; byte < 8; ++byte) {
+        bytes[at + byte] = static_cast<char>(value >> (8 * byte));
+    }
+}
+
+// The journal with each record's checksum made right: a change the fuzzer makes to a record
+// would otherwise almost never get past the checksum to the rest of the reader.
+std::string WithChecksumsMended(std::string_view bytes) {
+    std::string mended(bytes);
+    if (!bytes.starts_with(kJournalHeader)) {
+        return mended;
+    }
+    constexpr std::size_t kKindAndLength = 1 + 8;
+    constexpr std::size_t kChecksum = 8;
+    std::size_t at = kJournalHeader.size();
+    while (mended.size() - at >= kKindAndLength + kChecksum) {
+        const std::uint64_t length = NumberAt(mended, at + 1);
+        if (length > mended.size() - at - kKindAndLength - kChecksum) {
+            break;
+        }
+        const std::size_t framed = kKindAndLength + static_cast<std::size_t>(length);
+        PutNumberAt(mended, at + framed, Checksum::Of(std::string_view(mended).substr(at, framed)));
+        at += framed + kChecksum;
+    }
+    return mended;
+}
+
+void ReadAndReplay(std::string_view bytes) {
+    JournalContents contents;
+    try {
+        contents = DecodeJournal(bytes);
+    } catch (const Exception&) {
+        Require(!bytes.starts_with(kJournalHeader), "a journal refused for its header");
+        return;
+    }
+    std::string again(kJournalHeader);
+    for (const JournalRecord& record : contents.records) {
+        again += EncodeRecord(record);
+    }
+    Require(bytes.starts_with(again), "the records written again");
+    Require(contents.cutShort == (again.size() != bytes.size()), "a journal cut short");
+
+    Summarize(contents.records);
+    PlainText text;
+    try {
+        const std::size_t lastChange = Replay(contents.records, text);
+        Require(lastChange <= text.Text().size(), "the last change within the text");
+    } catch (const Exception&) {
+        // A journal that does not fit its text, or a file changed since, is refused.
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    ReadAndReplay(bytes);
+    ReadAndReplay(WithChecksumsMended(bytes));
+    return 0;
+}

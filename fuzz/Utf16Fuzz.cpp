@@ -1,0 +1,120 @@
+// UTF-16 as files carry it: decoded whole and in blocks against a decoding by hand, the same
+// faults found, and the encoder giving the file's bytes back from the text, however the text is
+// cut. The byte order mark read is the one the bytes start with.
+// Input: a choice of byte order, one of where blocks are cut, then the bytes.
+
+#include "Fuzzing.h"
+#include "encodings/FileEncoding.h"
+#include "encodings/Utf16.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+struct Decoded {
+    std::string text;
+    std::string_view fault;
+};
+
+Decoded DecodeInBlocks(const std::vector<std::string_view>& blocks, ByteOrder order) {
+    Utf16Decoder decoder(order);
+    Decoded decoded;
+    for (const std::string_view block : blocks) {
+        decoder.Append(block, decoded.text);
+    }
+    decoder.End();
+    decoded.fault = decoder.Fault();
+    return decoded;
+}
+
+bool IsHigh(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLow(char32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+void PutUtf8(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The text, or the fault the decoder names: a lone surrogate met on the way, before the bytes
+// are found odd at the end, before a high surrogate left waiting there.
+Decoded DecodeByHand(std::string_view bytes, ByteOrder order) {
+    Decoded decoded;
+    std::optional<char32_t> high;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        const char32_t unit =
+            order == ByteOrder::LittleEndian ? first | (second << 8) : (first << 8) | second;
+        if (high && IsLow(unit)) {
+            PutUtf8(0x10000 + ((*high - 0xD800) << 10) + (unit - 0xDC00), decoded.text);
+            high.reset();
+        } else if (high || IsLow(unit)) {
+            return {{}, "a lone surrogate"};
+        } else if (IsHigh(unit)) {
+            high = unit;
+        } else {
+            PutUtf8(unit, decoded.text);
+        }
+    }
+    if (bytes.size() % 2 != 0) {
+        decoded.fault = "an odd number of bytes";
+    } else if (high) {
+        decoded.fault = "a lone surrogate";
+    }
+    return decoded;
+}
+
+std::string Encode(const std::vector<std::string_view>& blocks, ByteOrder order) {
+    Utf16Encoder encoder(order);
+    std::string bytes;
+    for (const std::string_view block : blocks) {
+        encoder.Append(block, bytes);
+    }
+    return bytes;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzInput input(data, size);
+    const ByteOrder order =
+        input.Choice() % 2 == 0 ? ByteOrder::LittleEndian : ByteOrder::BigEndian;
+    const std::uint8_t cuts = input.Choice();
+    const std::string_view bytes = input.Rest();
+    Require(bytes.starts_with(ByteOrderMark(EncodingMarkedBy(bytes))), "the mark read");
+
+    const Decoded expected = DecodeByHand(bytes, order);
+    const Decoded whole = DecodeInBlocks({bytes}, order);
+    const Decoded inBlocks = DecodeInBlocks(Blocks(bytes, cuts), order);
+    Require(whole.fault == expected.fault, "the fault found in the whole bytes");
+    Require(inBlocks.fault == expected.fault, "the fault found in blocks");
+    if (!expected.fault.empty()) {
+        // The encoder takes any bytes the text may hold, cut anywhere.
+        Require(Encode(Blocks(bytes, cuts), order) == Encode({bytes}, order),
+                "any bytes encoded in blocks");
+        return 0;
+    }
+    Require(whole.text == expected.text, "the whole bytes decoded");
+    Require(inBlocks.text == expected.text, "the bytes decoded in blocks");
+    Require(Encode(Blocks(whole.text, cuts ^ 0x5A), order) == bytes, "the text encoded again");
+    return 0;
+}
