@@ -27,7 +27,7 @@
 <context>
     <name>Document</name>
     <message>
-        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+22"/>
         <source>Reading %1…</source>
         <translation>%1 wird gelesen…</translation>
     </message>
@@ -42,7 +42,12 @@
         <translation>die Datei ist UTF-16, das nur Zeichen aufnimmt, und der Text enthält Bytes, die keine UTF-8-Zeichen sind</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+17"/>
+        <source>the file is %1, which has no “%2”</source>
+        <translation>die Datei ist in %1, das kein „%2“ hat</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Zu spät zum Abbrechen: Die Datei ist gespeichert.</translation>
     </message>
@@ -50,6 +55,67 @@
         <location filename="../src/platform/document/TextWork.cpp" line="+8"/>
         <source>Working on the text…</source>
         <translation>Der Text wird bearbeitet…</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingField</name>
+    <message>
+        <location filename="../src/gui/EncodingField.cpp" line="+22"/>
+        <source>%1, 1 byte not UTF-8</source>
+        <translation>%1, 1 Byte kein UTF-8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2 bytes not UTF-8</source>
+        <translation>%1, %2 Bytes kein UTF-8</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Reopen with Encoding</source>
+        <translation>Mit Kodierung erneut öffnen</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Encoding: %1</source>
+        <translation>Kodierung: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The text&apos;s encoding; click to reopen the file in another</source>
+        <translation>Die Kodierung des Textes; klicken, um die Datei in einer anderen erneut zu öffnen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>1 byte of this file is not UTF-8; it is kept as it is.</source>
+        <translation>1 Byte dieser Datei ist kein UTF-8; es bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
+        <translation>%1 Bytes dieser Datei sind kein UTF-8; sie bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The text has changes that are not saved. Read %1 again as %2 and lose them?</source>
+        <translation>Der Text hat ungespeicherte Änderungen. %1 erneut als %2 lesen und sie verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>Encodings</name>
+    <message>
+        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+10"/>
+        <source>Bytes as Latin-1</source>
+        <translation>Bytes als Latin-1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 mit BOM</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Code page %1</source>
+        <translation>Codepage %1</translation>
     </message>
 </context>
 <context>
@@ -124,7 +190,7 @@
         <translation>nicht genügend Arbeitsspeicher; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+53"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+57"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
@@ -136,12 +202,17 @@
         <translation>keine reguläre Datei</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+20"/>
+        <source>its code page %1 is not one this program knows</source>
+        <translation>seine Codepage %1 kennt dieses Programm nicht</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>it is marked as UTF-16 but holds %1, so it is not UTF-16 text</source>
         <translation>sie ist als UTF-16 gekennzeichnet, enthält aber %1 und ist daher kein UTF-16-Text</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+64"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>größer als der Arbeitsspeicher dieses Rechners</translation>
     </message>
@@ -151,7 +222,7 @@
         <translation>größer als die 2 GB, die ein Text auf diesem System haben darf</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <location line="+5"/>
         <source>the file changed while it was read</source>
         <translation>die Datei hat sich beim Lesen geändert</translation>
@@ -160,6 +231,11 @@
         <location filename="../src/platform/files/WindowsFiles.cpp" line="+25"/>
         <source>error %1</source>
         <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/files/FileContent.cpp" line="+46"/>
+        <source>the text has characters its encoding does not have</source>
+        <translation>der Text enthält Zeichen, die seine Kodierung nicht hat</translation>
     </message>
 </context>
 <context>
@@ -180,7 +256,7 @@
         <translation>%1: kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+167"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+193"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Es ist kein Journal ungespeicherten Textes.</translation>
     </message>
@@ -270,161 +346,6 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
-    <message>
-        <location filename="../src/gui/Form_main.dfm" line="+4"/>
-        <source>Quirlpad</source>
-        <extracomment>Caption</extracomment>
-        <translation>Quirlpad</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Editor</source>
-        <extracomment>AccessibleName</extracomment>
-        <translation>Editor</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <location line="+154"/>
-        <location line="+21"/>
-        <source>Open</source>
-        <extracomment>AccessibleName
-----------
-Caption</extracomment>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <location line="-171"/>
-        <location line="+154"/>
-        <location line="+22"/>
-        <source>Save</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <location line="-168"/>
-        <location line="+150"/>
-        <location line="+23"/>
-        <source>Rot13</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Rot13</translation>
-    </message>
-    <message>
-        <location line="-169"/>
-        <location line="+150"/>
-        <location line="+24"/>
-        <source>Rot47</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Rot47</translation>
-    </message>
-    <message>
-        <location line="-166"/>
-        <location line="+180"/>
-        <source>Copy</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <location line="-176"/>
-        <location line="+181"/>
-        <source>Cut</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Ausschneiden</translation>
-    </message>
-    <message>
-        <location line="-177"/>
-        <location line="+182"/>
-        <source>Paste</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <location line="-174"/>
-        <source>WordWrap</source>
-        <extracomment>Hint</extracomment>
-        <translation>Zeilenumbruch</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Convert Numbers</source>
-        <extracomment>Hint</extracomment>
-        <translation>Ziffern umwandeln</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <location line="+141"/>
-        <source>Close</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <location line="-136"/>
-        <source>Text</source>
-        <extracomment>AccessibleName</extracomment>
-        <translation>Text</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <location line="+3"/>
-        <source>Status Bar</source>
-        <extracomment>AccessibleName
-----------
-Hint</extracomment>
-        <translation>Statusleiste</translation>
-    </message>
-    <message>
-        <location line="+45"/>
-        <source>About</source>
-        <extracomment>Caption</extracomment>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Text Files(*.txt)</source>
-        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
-        <translation>Textdateien (*.txt)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+5"/>
-        <source>All Files(*.*)</source>
-        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
-        <translation>Alle Dateien (*.*)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Text Files(*.txt) </source>
-        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
-        <translation>Textdateien (*.txt)</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>File</source>
-        <extracomment>Caption</extracomment>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Edit</source>
-        <extracomment>Caption</extracomment>
-        <translation>Bearbeiten</translation>
-    </message>
-</context>
-<context>
     <name>TForm2</name>
     <message>
         <location filename="../src/gui/Unit2.dfm" line="+3"/>
@@ -465,9 +386,14 @@ quirlpad@example.org</translation>
 <context>
     <name>TextView</name>
     <message>
-        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+26"/>
-        <source>This text is not UTF-8, so each of its characters is one byte, and “%1” (U+%2) has none; nothing was inserted.</source>
-        <translation>Dieser Text ist kein UTF-8, daher ist jedes seiner Zeichen ein Byte, und für „%1“ (U+%2) gibt es keines; nichts wurde eingefügt.</translation>
+        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+45"/>
+        <source>This text is %1, which has no %2; nothing was inserted.</source>
+        <translation>Dieser Text ist in %1, das kein %2 hat; es wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This text is not UTF-8, so each of its characters is one byte, and %1 has none; nothing was inserted.</source>
+        <translation>Dieser Text ist kein UTF-8, also ist jedes seiner Zeichen ein Byte, und %1 hat keines; es wurde nichts eingefügt.</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,7 @@
 <context>
     <name>Document</name>
     <message>
-        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+22"/>
         <source>Reading %1…</source>
         <translation>Leyendo %1…</translation>
     </message>
@@ -42,7 +42,12 @@
         <translation>el archivo es UTF-16, que solo admite caracteres, y el texto tiene bytes que no son caracteres UTF-8</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+17"/>
+        <source>the file is %1, which has no “%2”</source>
+        <translation>el archivo está en %1, que no tiene «%2»</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Demasiado tarde para cancelar: el archivo ya está guardado.</translation>
     </message>
@@ -50,6 +55,67 @@
         <location filename="../src/platform/document/TextWork.cpp" line="+8"/>
         <source>Working on the text…</source>
         <translation>Procesando el texto…</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingField</name>
+    <message>
+        <location filename="../src/gui/EncodingField.cpp" line="+22"/>
+        <source>%1, 1 byte not UTF-8</source>
+        <translation>%1, 1 byte no UTF-8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2 bytes not UTF-8</source>
+        <translation>%1, %2 bytes no UTF-8</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Reopen with Encoding</source>
+        <translation>Reabrir con codificación</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Encoding: %1</source>
+        <translation>Codificación: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The text&apos;s encoding; click to reopen the file in another</source>
+        <translation>La codificación del texto; haga clic para reabrir el archivo en otra</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>1 byte of this file is not UTF-8; it is kept as it is.</source>
+        <translation>1 byte de este archivo no es UTF-8; se conserva tal cual.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
+        <translation>%1 bytes de este archivo no son UTF-8; se conservan tal cual.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The text has changes that are not saved. Read %1 again as %2 and lose them?</source>
+        <translation>El texto tiene cambios sin guardar. ¿Volver a leer %1 como %2 y perderlos?</translation>
+    </message>
+</context>
+<context>
+    <name>Encodings</name>
+    <message>
+        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+10"/>
+        <source>Bytes as Latin-1</source>
+        <translation>Bytes como Latin-1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 con BOM</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Code page %1</source>
+        <translation>Página de códigos %1</translation>
     </message>
 </context>
 <context>
@@ -124,7 +190,7 @@
         <translation>memoria insuficiente; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+53"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+57"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
@@ -136,12 +202,17 @@
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+20"/>
+        <source>its code page %1 is not one this program knows</source>
+        <translation>este programa no conoce su página de códigos %1</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>it is marked as UTF-16 but holds %1, so it is not UTF-16 text</source>
         <translation>está marcado como UTF-16 pero contiene %1, así que no es texto UTF-16</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+64"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>mayor que la memoria de este equipo</translation>
     </message>
@@ -151,7 +222,7 @@
         <translation>mayor que los 2 GB que puede ocupar un texto en este sistema</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <location line="+5"/>
         <source>the file changed while it was read</source>
         <translation>el archivo cambió mientras se leía</translation>
@@ -160,6 +231,11 @@
         <location filename="../src/platform/files/WindowsFiles.cpp" line="+25"/>
         <source>error %1</source>
         <translation>error %1</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/files/FileContent.cpp" line="+46"/>
+        <source>the text has characters its encoding does not have</source>
+        <translation>el texto tiene caracteres que su codificación no tiene</translation>
     </message>
 </context>
 <context>
@@ -180,7 +256,7 @@
         <translation>%1: no se puede crear</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+167"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+193"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>No es un registro de texto sin guardar.</translation>
     </message>
@@ -270,161 +346,6 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
-    <message>
-        <location filename="../src/gui/Form_main.dfm" line="+4"/>
-        <source>Quirlpad</source>
-        <extracomment>Caption</extracomment>
-        <translation>Quirlpad</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Editor</source>
-        <extracomment>AccessibleName</extracomment>
-        <translation>Editor</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <location line="+154"/>
-        <location line="+21"/>
-        <source>Open</source>
-        <extracomment>AccessibleName
-----------
-Caption</extracomment>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <location line="-171"/>
-        <location line="+154"/>
-        <location line="+22"/>
-        <source>Save</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <location line="-168"/>
-        <location line="+150"/>
-        <location line="+23"/>
-        <source>Rot13</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Rot13</translation>
-    </message>
-    <message>
-        <location line="-169"/>
-        <location line="+150"/>
-        <location line="+24"/>
-        <source>Rot47</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Rot47</translation>
-    </message>
-    <message>
-        <location line="-166"/>
-        <location line="+180"/>
-        <source>Copy</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <location line="-176"/>
-        <location line="+181"/>
-        <source>Cut</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <location line="-177"/>
-        <location line="+182"/>
-        <source>Paste</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <location line="-174"/>
-        <source>WordWrap</source>
-        <extracomment>Hint</extracomment>
-        <translation>Ajuste de línea</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Convert Numbers</source>
-        <extracomment>Hint</extracomment>
-        <translation>Convertir números</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <location line="+141"/>
-        <source>Close</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <location line="-136"/>
-        <source>Text</source>
-        <extracomment>AccessibleName</extracomment>
-        <translation>Texto</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <location line="+3"/>
-        <source>Status Bar</source>
-        <extracomment>AccessibleName
-----------
-Hint</extracomment>
-        <translation>Barra de estado</translation>
-    </message>
-    <message>
-        <location line="+45"/>
-        <source>About</source>
-        <extracomment>Caption</extracomment>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Text Files(*.txt)</source>
-        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
-        <translation>Ficheros de texto (*.txt)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+5"/>
-        <source>All Files(*.*)</source>
-        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
-        <translation>Todos los ficheros (*.*)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Text Files(*.txt) </source>
-        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
-        <translation>Ficheros de texto (*.txt)</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>File</source>
-        <extracomment>Caption</extracomment>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Edit</source>
-        <extracomment>Caption</extracomment>
-        <translation>Edición</translation>
-    </message>
-</context>
-<context>
     <name>TForm2</name>
     <message>
         <location filename="../src/gui/Unit2.dfm" line="+3"/>
@@ -465,9 +386,14 @@ quirlpad@example.org</translation>
 <context>
     <name>TextView</name>
     <message>
-        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+26"/>
-        <source>This text is not UTF-8, so each of its characters is one byte, and “%1” (U+%2) has none; nothing was inserted.</source>
-        <translation>Este texto no es UTF-8, así que cada uno de sus caracteres es un byte, y «%1» (U+%2) no tiene ninguno; no se ha insertado nada.</translation>
+        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+45"/>
+        <source>This text is %1, which has no %2; nothing was inserted.</source>
+        <translation>Este texto está en %1, que no tiene %2; no se insertó nada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This text is not UTF-8, so each of its characters is one byte, and %1 has none; nothing was inserted.</source>
+        <translation>Este texto no es UTF-8, así que cada uno de sus caracteres es un byte, y %1 no tiene ninguno; no se insertó nada.</translation>
     </message>
 </context>
 <context>

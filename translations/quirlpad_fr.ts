@@ -27,7 +27,7 @@
 <context>
     <name>Document</name>
     <message>
-        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+22"/>
         <source>Reading %1…</source>
         <translation>Lecture de %1…</translation>
     </message>
@@ -42,7 +42,12 @@
         <translation>le fichier est en UTF-16, qui ne contient que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+17"/>
+        <source>the file is %1, which has no “%2”</source>
+        <translation>le fichier est en %1, qui n’a pas de « %2 »</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Trop tard pour annuler&#xa0;: le fichier est enregistré.</translation>
     </message>
@@ -50,6 +55,67 @@
         <location filename="../src/platform/document/TextWork.cpp" line="+8"/>
         <source>Working on the text…</source>
         <translation>Traitement du texte…</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingField</name>
+    <message>
+        <location filename="../src/gui/EncodingField.cpp" line="+22"/>
+        <source>%1, 1 byte not UTF-8</source>
+        <translation>%1, 1 octet non UTF-8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2 bytes not UTF-8</source>
+        <translation>%1, %2 octets non UTF-8</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Reopen with Encoding</source>
+        <translation>Rouvrir avec l’encodage</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Encoding: %1</source>
+        <translation>Encodage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The text&apos;s encoding; click to reopen the file in another</source>
+        <translation>L’encodage du texte&#xa0;; cliquez pour rouvrir le fichier dans un autre</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>1 byte of this file is not UTF-8; it is kept as it is.</source>
+        <translation>1 octet de ce fichier n’est pas en UTF-8&#xa0;; il est gardé tel quel.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
+        <translation>%1 octets de ce fichier ne sont pas en UTF-8&#xa0;; ils sont gardés tels quels.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The text has changes that are not saved. Read %1 again as %2 and lose them?</source>
+        <translation>Le texte a des modifications non enregistrées. Relire %1 en %2 et les perdre&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>Encodings</name>
+    <message>
+        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+10"/>
+        <source>Bytes as Latin-1</source>
+        <translation>Octets en Latin-1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 avec BOM</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Code page %1</source>
+        <translation>Page de codes %1</translation>
     </message>
 </context>
 <context>
@@ -124,7 +190,7 @@
         <translation>mémoire insuffisante&#xa0;; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+53"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+57"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>c’est un dossier</translation>
@@ -136,12 +202,17 @@
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+20"/>
+        <source>its code page %1 is not one this program knows</source>
+        <translation>sa page de codes %1 est inconnue de ce programme</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>it is marked as UTF-16 but holds %1, so it is not UTF-16 text</source>
         <translation>il est marqué comme UTF-16 mais contient %1&#xa0;: ce n’est donc pas du texte UTF-16</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+64"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>plus grand que la mémoire de cette machine</translation>
     </message>
@@ -151,7 +222,7 @@
         <translation>plus grand que les 2&#xa0;Go qu’un texte peut occuper sur ce système</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <location line="+5"/>
         <source>the file changed while it was read</source>
         <translation>le fichier a changé pendant sa lecture</translation>
@@ -160,6 +231,11 @@
         <location filename="../src/platform/files/WindowsFiles.cpp" line="+25"/>
         <source>error %1</source>
         <translation>erreur %1</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/files/FileContent.cpp" line="+46"/>
+        <source>the text has characters its encoding does not have</source>
+        <translation>le texte contient des caractères que son encodage n’a pas</translation>
     </message>
 </context>
 <context>
@@ -180,7 +256,7 @@
         <translation>%1&#xa0;: création impossible</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+167"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+193"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Ce n’est pas un journal de texte non enregistré.</translation>
     </message>
@@ -270,161 +346,6 @@
     </message>
 </context>
 <context>
-    <name>TForm1</name>
-    <message>
-        <location filename="../src/gui/Form_main.dfm" line="+4"/>
-        <source>Quirlpad</source>
-        <extracomment>Caption</extracomment>
-        <translation>Quirlpad</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Editor</source>
-        <extracomment>AccessibleName</extracomment>
-        <translation>Éditeur</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <location line="+154"/>
-        <location line="+21"/>
-        <source>Open</source>
-        <extracomment>AccessibleName
-----------
-Caption</extracomment>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <location line="-171"/>
-        <location line="+154"/>
-        <location line="+22"/>
-        <source>Save</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <location line="-168"/>
-        <location line="+150"/>
-        <location line="+23"/>
-        <source>Rot13</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Rot13</translation>
-    </message>
-    <message>
-        <location line="-169"/>
-        <location line="+150"/>
-        <location line="+24"/>
-        <source>Rot47</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Rot47</translation>
-    </message>
-    <message>
-        <location line="-166"/>
-        <location line="+180"/>
-        <source>Copy</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <location line="-176"/>
-        <location line="+181"/>
-        <source>Cut</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Couper</translation>
-    </message>
-    <message>
-        <location line="-177"/>
-        <location line="+182"/>
-        <source>Paste</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Coller</translation>
-    </message>
-    <message>
-        <location line="-174"/>
-        <source>WordWrap</source>
-        <extracomment>Hint</extracomment>
-        <translation>Retour à la ligne</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Convert Numbers</source>
-        <extracomment>Hint</extracomment>
-        <translation>Convertir les chiffres</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <location line="+141"/>
-        <source>Close</source>
-        <extracomment>Hint
-----------
-Caption</extracomment>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <location line="-136"/>
-        <source>Text</source>
-        <extracomment>AccessibleName</extracomment>
-        <translation>Texte</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <location line="+3"/>
-        <source>Status Bar</source>
-        <extracomment>AccessibleName
-----------
-Hint</extracomment>
-        <translation>Barre d’état</translation>
-    </message>
-    <message>
-        <location line="+45"/>
-        <source>About</source>
-        <extracomment>Caption</extracomment>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Text Files(*.txt)</source>
-        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
-        <translation>Fichiers texte (*.txt)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+5"/>
-        <source>All Files(*.*)</source>
-        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
-        <translation>Tous les fichiers (*.*)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Text Files(*.txt) </source>
-        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
-        <translation>Fichiers texte (*.txt)</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>File</source>
-        <extracomment>Caption</extracomment>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Edit</source>
-        <extracomment>Caption</extracomment>
-        <translation>Édition</translation>
-    </message>
-</context>
-<context>
     <name>TForm2</name>
     <message>
         <location filename="../src/gui/Unit2.dfm" line="+3"/>
@@ -465,9 +386,14 @@ quirlpad@example.org</translation>
 <context>
     <name>TextView</name>
     <message>
-        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+26"/>
-        <source>This text is not UTF-8, so each of its characters is one byte, and “%1” (U+%2) has none; nothing was inserted.</source>
-        <translation>Ce texte n’est pas en UTF-8&#xa0;: chacun de ses caractères est un octet, et «&#xa0;%1&#xa0;» (U+%2) n’en a aucun&#xa0;; rien n’a été inséré.</translation>
+        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+45"/>
+        <source>This text is %1, which has no %2; nothing was inserted.</source>
+        <translation>Ce texte est en %1, qui n’a pas de %2&#xa0;; rien n’a été inséré.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This text is not UTF-8, so each of its characters is one byte, and %1 has none; nothing was inserted.</source>
+        <translation>Ce texte n’est pas en UTF-8, chacun de ses caractères est donc un octet, et %1 n’en a aucun&#xa0;; rien n’a été inséré.</translation>
     </message>
 </context>
 <context>
