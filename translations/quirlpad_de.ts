@@ -346,6 +346,161 @@
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../src/gui/Form_main.dfm" line="+4"/>
+        <source>Quirlpad</source>
+        <extracomment>Caption</extracomment>
+        <translation>Quirlpad</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Editor</source>
+        <extracomment>AccessibleName</extracomment>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+154"/>
+        <location line="+21"/>
+        <source>Open</source>
+        <extracomment>AccessibleName
+----------
+Caption</extracomment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location line="-171"/>
+        <location line="+154"/>
+        <location line="+22"/>
+        <source>Save</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="-168"/>
+        <location line="+150"/>
+        <location line="+23"/>
+        <source>Rot13</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Rot13</translation>
+    </message>
+    <message>
+        <location line="-169"/>
+        <location line="+150"/>
+        <location line="+24"/>
+        <source>Rot47</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Rot47</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <location line="+180"/>
+        <source>Copy</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="-176"/>
+        <location line="+181"/>
+        <source>Cut</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="-177"/>
+        <location line="+182"/>
+        <source>Paste</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <location line="-174"/>
+        <source>WordWrap</source>
+        <extracomment>Hint</extracomment>
+        <translation>Zeilenumbruch</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Convert Numbers</source>
+        <extracomment>Hint</extracomment>
+        <translation>Ziffern umwandeln</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+141"/>
+        <source>Close</source>
+        <extracomment>Hint
+----------
+Caption</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <source>Text</source>
+        <extracomment>AccessibleName</extracomment>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+3"/>
+        <source>Status Bar</source>
+        <extracomment>AccessibleName
+----------
+Hint</extracomment>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>About</source>
+        <extracomment>Caption</extracomment>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Text Files(*.txt)</source>
+        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+5"/>
+        <source>All Files(*.*)</source>
+        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text Files(*.txt) </source>
+        <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>File</source>
+        <extracomment>Caption</extracomment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Edit</source>
+        <extracomment>Caption</extracomment>
+        <translation>Bearbeiten</translation>
+    </message>
+</context>
+<context>
     <name>TForm2</name>
     <message>
         <location filename="../src/gui/Unit2.dfm" line="+3"/>
@@ -372,7 +527,7 @@
         <translation>Schl&amp;ießen</translation>
     </message>
     <message>
-        <location filename="../src/gui/Unit2.cpp" line="+7"/>
+        <location filename="../src/gui/Unit2.cpp" line="+8"/>
         <source>Quirlpad is freeware: use it and pass it on freely, at no charge and without warranty.
 Copyright © 2026 the Quirlpad developers.
 https://quirlpad.example.org

@@ -21,7 +21,7 @@ object Form2: TForm2
     Left = 5
     Top = 5
     Width = 225
-    Height = 164
+    Height = 124
     Style = bsRaised
   end
   object Label1: TLabel
@@ -39,7 +39,7 @@ object Form2: TForm2
     Left = 8
     Top = 24
     Width = 217
-    Height = 137
+    Height = 97
     AutoSize = False
     Transparent = True
     WordWrap = True
