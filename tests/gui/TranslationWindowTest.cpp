@@ -1,4 +1,5 @@
 #include "JournalWindowFixture.h"
+#include "codepages/EncodingNames.h"
 #include "forms/QtTranslations.h"
 #include "runtime/Guarded.h"
 #include "runtime/LongWork.h"
@@ -70,8 +71,12 @@ std::vector<Word> WordsOf(QWidget& window) {
     return words;
 }
 
-// A letter as written, which the pseudo-language's accented letters never are.
-bool HasPlainLetter(const QString& text) {
+// A letter as written, which the pseudo-language's accented letters never are. The names of
+// encodings ("UTF-8", "KOI8-R") are names in every language, and are left out.
+bool HasPlainLetter(QString text) {
+    for (const FileEncoding& encoding : EncodingsToReadAs()) {
+        text.remove(EncodingName(encoding));
+    }
     return std::any_of(text.begin(), text.end(), [](QChar c) {
         return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
                (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
