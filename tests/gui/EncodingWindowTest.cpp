@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -67,24 +68,41 @@ std::string Rot13(std::string bytes) {
     return bytes;
 }
 
-// What Windows Notepad saves as "ANSI" shows its quotes, euro sign and dashes, is copied as those
-// characters, and its ROT13 is the ROT13 of its bytes, undone by Ctrl+Z.
-TEST_F(Encodings, AWindowsCodePageFileShowsItsCharactersAndRotatesAsItsBytes) {
-    if (SystemCodePages().empty() || SystemCodePages().front().Number() != 1252) {
-        GTEST_SKIP() << "the user's language suggests another code page than Windows-1252";
+// What Windows Notepad saves as "ANSI" on a Western or a Russian desktop shows its characters, is
+// copied as them, and its ROT13 is the ROT13 of its bytes, undone by Ctrl+Z.
+TEST_F(Encodings, AFileInTheSystemsCodePageShowsItsCharactersAndRotatesAsItsBytes) {
+    struct Case {
+        int codePage;
+        std::string file;
+        std::string text;
+    };
+    const Case cases[] = {
+        {1252, kWindows1252, kWindows1252Text},
+        {1251,
+         "\xc2\xf1\xe5 \xf1\xf7\xe0\xf1\xf2\xeb\xe8\xe2\xfb\xe5 \xf1\xe5\xec\xfc\xe8 "
+         "\xef\xee\xf5\xee\xe6\xe8 \xe4\xf0\xf3\xe3 \xed\xe0 \xe4\xf0\xf3\xe3\xe0.\r\n",
+         "\u0412\u0441\u0435 \u0441\u0447\u0430\u0441\u0442\u043b\u0438\u0432\u044b\u0435 "
+         "\u0441\u0435\u043c\u044c\u0438 \u043f\u043e\u0445\u043e\u0436\u0438 "
+         "\u0434\u0440\u0443\u0433 \u043d\u0430 \u0434\u0440\u0443\u0433\u0430.\r\n"},
+    };
+    const auto ours = std::find_if(std::begin(cases), std::end(cases), [](const Case& c) {
+        return !SystemCodePages().empty() && SystemCodePages().front().Number() == c.codePage;
+    });
+    if (ours == std::end(cases)) {
+        GTEST_SKIP() << "the user's language suggests neither Windows-1252 nor Windows-1251";
     }
-    Open(Write("ansi.txt", kWindows1252));
-    EXPECT_EQ(Text(), kWindows1252Text);
-    EXPECT_EQ(Field().toStdString(), "Windows-1252");
+    Open(Write("ansi.txt", ours->file));
+    EXPECT_EQ(Text(), ours->text);
+    EXPECT_EQ(Field().toStdString(), "Windows-" + std::to_string(ours->codePage));
     View().Select({0, View().Length()});
     QTest::keyClick(&EditorWidget(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), kWindows1252Text);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), ours->text);
 
     QTest::keyClick(&EditorWidget(), Qt::Key_R, Qt::ControlModifier);
     SaveAs(dir_.filePath("rotated.txt").toStdString());
-    EXPECT_EQ(ReadFileBytes(dir_.filePath("rotated.txt").toStdString()), Rot13(kWindows1252));
+    EXPECT_EQ(ReadFileBytes(dir_.filePath("rotated.txt").toStdString()), Rot13(ours->file));
     QTest::keyClick(&EditorWidget(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Text(), kWindows1252Text);
+    EXPECT_EQ(Text(), ours->text);
 }
 
 // Typed, pasted or committed by an input method, text with a character the code page lacks is
