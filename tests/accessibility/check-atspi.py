@@ -104,6 +104,8 @@ try:
     for found in descendants(window, button):
         expect(found.name, f"push button in {found.parent.getRoleName()} "
                f"{found.parent.name!r} named")
+    status_bar = one(window, pyatspi.ROLE_STATUS_BAR, "Status Bar")
+    expect(descendants(status_bar, name="Encoding: UTF-8"), "the text's encoding in the status bar")
     text = one(window, pyatspi.ROLE_TEXT, "Text")
     wrap = one(window, pyatspi.ROLE_CHECK_BOX, "WordWrap")
     numbers = one(window, pyatspi.ROLE_CHECK_BOX, "Convert Numbers")
