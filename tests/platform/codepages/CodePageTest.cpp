@@ -1,9 +1,15 @@
 #include "codepages/CodePage.h"
 
+#include <QList>
 #include <QStringDecoder>
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -43,40 +49,65 @@ TEST(CodePage, EveryByteOfEveryCodePageComesBackAsItself) {
     }
 }
 
-// The tables agree with the system's own converter on every byte both give a character, and
-// the growth counted from the bytes is what decoding gives.
-TEST(CodePage, AgreesWithTheSystemConverterWhereItKnowsTheCodePage) {
-    const std::pair<int, const char*> names[] = {
+#if defined(_WIN32)
+// Windows' own converter knows every code page by its number. Its KOI8-U has the Belarusian
+// ў and Ў at 0xAE and 0xBE (KOI8-RU), where KOI8-U itself (RFC 2319) has box drawing.
+std::optional<char32_t> SystemCharacter(int number, unsigned char byte) {
+    if (number == 21866 && (byte == 0xAE || byte == 0xBE)) {
+        return std::nullopt;
+    }
+    const char in = static_cast<char>(byte);
+    wchar_t out[2] = {};
+    const int n =
+        ::MultiByteToWideChar(static_cast<UINT>(number), MB_ERR_INVALID_CHARS, &in, 1, out, 2);
+    return n == 1 ? std::optional<char32_t>(out[0]) : std::nullopt;
+}
+#else
+// Qt's, through ICU, by name; not 437: ICU follows IBM's table there (0xE6 the Greek mu),
+// Windows the micro sign.
+std::optional<char32_t> SystemCharacter(int number, unsigned char byte) {
+    static const std::map<int, const char*> names = {
         {1250, "windows-1250"}, {1251, "windows-1251"}, {1252, "windows-1252"},
         {1253, "windows-1253"}, {1254, "windows-1254"}, {1257, "windows-1257"},
         {20866, "KOI8-R"},      {21866, "KOI8-U"},      {28592, "ISO-8859-2"},
-        {28605, "ISO-8859-15"}, {866, "IBM866"},        {850, "IBM850"},
-    }; // not 437: ICU follows IBM's table there (0xE6 the Greek mu), Windows the micro sign
+        {28605, "ISO-8859-15"}, {866, "IBM866"},        {850, "IBM850"}};
+    const auto name = names.find(number);
+    if (name == names.end()) {
+        return std::nullopt;
+    }
+    QStringDecoder system(name->second);
+    const char b = static_cast<char>(byte);
+    const QString decoded = system.decode(QByteArrayView(&b, 1));
+    const auto characters = decoded.toUcs4();
+    if (!system.isValid() || characters.size() != 1 || characters[0] == 0xFFFD) {
+        return std::nullopt;
+    }
+    return characters[0];
+}
+#endif
+
+// The tables agree with the system's own converter on every byte both give a character.
+TEST(CodePage, AgreesWithTheSystemConverterWhereItKnowsTheCodePage) {
     int compared = 0;
-    for (const auto& [number, name] : names) {
-        QStringDecoder system(name);
-        if (!system.isValid()) {
-            continue; // no ICU (a static Qt): the tables stand on their own reference
-        }
-        const CodePage page = *CodePage::Numbered(number);
+    for (const CodePage& page : CodePage::All()) {
         for (int byte = 0x80; byte < 256; ++byte) {
             const char32_t ours = page.CharacterOf(static_cast<unsigned char>(byte));
-            const char b = static_cast<char>(byte);
-            const QString theirs = system.decode(QByteArrayView(&b, 1));
-            if (IsStandIn(ours) || theirs == QStringLiteral("\ufffd")) {
+            const auto theirs = SystemCharacter(page.Number(), static_cast<unsigned char>(byte));
+            if (IsStandIn(ours) || !theirs) {
                 continue;
             }
-            EXPECT_EQ(QString::fromUcs4(&ours, 1), theirs) << name << " byte " << byte;
+            EXPECT_EQ(ours, *theirs) << page.Name().toStdString() << " byte " << byte;
             ++compared;
         }
     }
     if (compared == 0) {
-        GTEST_SKIP() << "Qt has no converters for code pages here";
+        GTEST_SKIP() << "the system has no converters for code pages here (a Qt without ICU)";
     }
 }
 
 TEST(CodePage, GrowthIsWhatDecodingAdds) {
-    const std::string text = "\x93" "Caf\xe9\x94 \x80 5\r\n";
+    const std::string text = "\x93"
+                             "Caf\xe9\x94 \x80 5\r\n";
     ByteCounts counts;
     counts.Feed(text);
     for (const CodePage& page : CodePage::All()) {
@@ -96,11 +127,21 @@ TEST(CodePage, EncoderStopsAtTheFirstCharacterItLacks) {
         std::optional<char32_t> fault;
     };
     const Case cases[] = {
-        {1252, "\xe2\x80\x9c" "Caf\xc3\xa9\xe2\x80\x9d 5 \xe2\x82\xac", "\x93" "Caf\xe9\x94 5 \x80",
+        {1252,
+         "\xe2\x80\x9c"
+         "Caf\xc3\xa9\xe2\x80\x9d 5 \xe2\x82\xac",
+         "\x93"
+         "Caf\xe9\x94 5 \x80",
          std::nullopt},
         {1251, "\xe2\x82\xac \xd0\x96", "\x88 \xc6", std::nullopt},
-        {1252, "a\xd0\x96" "b", "a", U'\u0416'},
-        {1252, "a\xe9" "b", "a", U'\ufffd'},
+        {1252,
+         "a\xd0\x96"
+         "b",
+         "a", U'\u0416'},
+        {1252,
+         "a\xe9"
+         "b",
+         "a", U'\ufffd'},
         {20866, "\xc3\xa9", "", U'\u00e9'},
     };
     for (const Case& c : cases) {
