@@ -83,9 +83,19 @@ char32_t DecodeUtf8Sequence(std::string_view sequence) {
     return c;
 }
 
+// A block that is UTF-8 throughout, as most are, is checked at the check's speed; its sequences
+// are its lead bytes. Only a block with stray bytes is gone through a byte at a time.
 void Utf8Census::Feed(std::string_view block) {
     block.remove_prefix(FinishPending(block));
-    Count(block);
+    const std::size_t tail = IncompleteTail(block);
+    const std::string_view whole = block.substr(0, tail);
+    if (!IsValidUtf8(whole)) {
+        Count(block);
+        return;
+    }
+    sequences_ += static_cast<std::uint64_t>(std::count_if(
+        whole.begin(), whole.end(), [](char c) { return (c & 0xC0) == 0xC0; }));
+    Count(block.substr(tail));
 }
 
 std::size_t Utf8Census::FinishPending(std::string_view block) {

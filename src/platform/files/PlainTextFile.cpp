@@ -201,10 +201,14 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
         RequireRoomFor(size);
         if (!utf16) {
             census.Feed(text);
-            counts.Feed(text);
         }
     });
     census.End();
+    // Which bytes a text holds matters only where it is not UTF-8; a UTF-8 file is not read again
+    // to count them.
+    if (!utf16 && !census.Valid()) {
+        ReadText(false, [&counts](std::string_view text) { counts.Feed(text); });
+    }
     if (!encoding_) {
         encoding_ = ChooseEncoding(census, counts, codePages_);
     }
