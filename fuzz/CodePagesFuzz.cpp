@@ -12,8 +12,8 @@
 #include "encodings/ByteCounts.h"
 #include "encodings/Utf8.h"
 
-#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,11 +25,37 @@ std::vector<std::string_view> Whole(std::string_view text) {
     return {text};
 }
 
-std::string Decoded(const CodePage& page, const std::vector<std::string_view>& blocks) {
-    const CodePageDecoder decoder(page);
+// A code page's decoder, an encoder that has seen nothing yet, and the characters it has, read
+// one by one; made once, since an encoder's table takes longer to make than a short text to
+// encode. Each encoding starts from a copy of the fresh encoder made into the same room.
+struct Page {
+    explicit Page(const CodePage& page)
+        : decoder(page)
+        , fresh(page)
+        , encoder(page) {
+        for (int byte = 0; byte < 256; ++byte) {
+            characters.insert(page.CharacterOf(static_cast<unsigned char>(byte)));
+        }
+    }
+    CodePageEncoder& FreshEncoder() {
+        encoder = fresh;
+        return encoder;
+    }
+    CodePageDecoder decoder;
+    CodePageEncoder fresh;
+    CodePageEncoder encoder;
+    std::set<char32_t> characters;
+};
+
+std::vector<Page>& Pages() {
+    static std::vector<Page> pages(CodePage::All().begin(), CodePage::All().end());
+    return pages;
+}
+
+std::string Decoded(const Page& page, const std::vector<std::string_view>& blocks) {
     std::string utf8;
     for (const std::string_view block : blocks) {
-        decoder.Append(block, utf8);
+        page.decoder.Append(block, utf8);
     }
     return utf8;
 }
@@ -39,8 +65,8 @@ struct Encoding {
     std::optional<char32_t> fault;
 };
 
-Encoding Encoded(const CodePage& page, const std::vector<std::string_view>& blocks) {
-    CodePageEncoder encoder(page);
+Encoding Encoded(Page& page, const std::vector<std::string_view>& blocks) {
+    CodePageEncoder& encoder = page.FreshEncoder();
     Encoding encoding;
     for (const std::string_view block : blocks) {
         encoder.Append(block, encoding.bytes);
@@ -50,18 +76,6 @@ Encoding Encoded(const CodePage& page, const std::vector<std::string_view>& bloc
     return encoding;
 }
 
-// The byte of each character the code page has, from its characters one by one.
-const std::map<char32_t, char>& ByteOf(const CodePage& page) {
-    static std::map<int, std::map<char32_t, char>> pages;
-    std::map<char32_t, char>& bytes = pages[page.Number()];
-    if (bytes.empty()) {
-        for (int byte = 0; byte < 256; ++byte) {
-            bytes[page.CharacterOf(static_cast<unsigned char>(byte))] = static_cast<char>(byte);
-        }
-    }
-    return bytes;
-}
-
 // What encoding the text should give: the UTF-8 of the characters encoded (not their bytes,
 // which a code page with a character twice may choose between) and the fault.
 struct Expected {
@@ -69,8 +83,7 @@ struct Expected {
     std::optional<char32_t> fault;
 };
 
-Expected ExpectedEncoding(const CodePage& page, std::string_view text) {
-    const std::map<char32_t, char>& byteOf = ByteOf(page);
+Expected ExpectedEncoding(const Page& page, std::string_view text) {
     Expected expected;
     while (!text.empty()) {
         const std::optional<reference::CodePoint> c = reference::DecodeFront(text);
@@ -78,7 +91,7 @@ Expected ExpectedEncoding(const CodePage& page, std::string_view text) {
             expected.fault = kNotUtf8;
             break;
         }
-        if (!byteOf.contains(c->value)) {
+        if (!page.characters.contains(c->value)) {
             expected.fault = c->value;
             break;
         }
@@ -90,12 +103,12 @@ Expected ExpectedEncoding(const CodePage& page, std::string_view text) {
 
 // The UTF-8 of the bytes without the end of its last sequence: the bytes before its character,
 // and a fault only once the text ends.
-void RequireCutSequenceFaultsAtEnd(const CodePage& page, std::string_view bytes,
-                                   std::string_view utf8, std::uint8_t cuts) {
+void RequireCutSequenceFaultsAtEnd(Page& page, std::string_view bytes, std::string_view utf8,
+                                   std::uint8_t cuts) {
     if (utf8.empty() || !reference::IsContinuation(utf8.back())) {
         return; // it ends in ASCII
     }
-    CodePageEncoder encoder(page);
+    CodePageEncoder& encoder = page.FreshEncoder();
     std::string encoded;
     for (const std::string_view block : Blocks(utf8.substr(0, utf8.size() - 1), cuts)) {
         encoder.Append(block, encoded);
@@ -106,16 +119,12 @@ void RequireCutSequenceFaultsAtEnd(const CodePage& page, std::string_view bytes,
     Require(encoded == bytes.substr(0, bytes.size() - 1), "the bytes before the cut sequence");
 }
 
-void Check(const CodePage& page, std::string_view bytes, std::uint8_t byteCuts,
+void Check(Page& page, std::string_view bytes, const ByteCounts& counts, std::uint8_t byteCuts,
            std::uint8_t utf8Cuts) {
     const std::string utf8 = Decoded(page, Whole(bytes));
     Require(Decoded(page, Blocks(bytes, byteCuts)) == utf8, "decoded whole and in blocks alike");
     Require(IsValidUtf8(utf8), "decoded into valid UTF-8");
-    ByteCounts counts;
-    for (const std::string_view block : Blocks(bytes, byteCuts)) {
-        counts.Feed(block);
-    }
-    Require(CodePageDecoder(page).Growth(counts) == utf8.size() - bytes.size(),
+    Require(page.decoder.Growth(counts) == utf8.size() - bytes.size(),
             "the growth the byte counts foretell");
 
     for (const auto& blocks : {Whole(utf8), Blocks(utf8, utf8Cuts)}) {
@@ -139,8 +148,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput input(data, size);
     const std::uint8_t byteCuts = input.Choice();
     const std::uint8_t utf8Cuts = input.Choice();
-    for (const CodePage& page : CodePage::All()) {
-        Check(page, input.Rest(), byteCuts, utf8Cuts);
+    const std::string_view bytes = input.Rest();
+    ByteCounts counts;
+    for (const std::string_view block : Blocks(bytes, byteCuts)) {
+        counts.Feed(block);
+    }
+    for (Page& page : Pages()) {
+        Check(page, bytes, counts, byteCuts, utf8Cuts);
     }
     return 0;
 }

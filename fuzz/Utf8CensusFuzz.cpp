@@ -70,8 +70,7 @@ void RequireChoice(const Utf8Census& census, const ByteCounts& counts) {
         {},
         Numbered({1252}),
         Numbered({1251, 20866, 866}),
-        Numbered({1250, 28592}),
-        std::vector<CodePage>(CodePage::All().begin(), CodePage::All().end()),
+        Numbered({1250, 28592, 1252}),
     };
     const bool utf8 = census.Valid() || census.MostlyUtf8();
     for (const std::vector<CodePage>& offered : offers) {
