@@ -1,14 +1,17 @@
 // A journal as the next start finds it: its records read, written again into the very bytes
-// they came from, summarized, and replayed onto a text that holds each change to what the
-// replay promises (in range, a cipher's table keeping the text's shape); then the same with
-// every record's checksum made right.
+// they came from (a journal of the version before, whose files tell no encoding, into the same
+// records), summarized, and replayed onto a text that holds each change to what the replay
+// promises (the file loaded in the encoding its record tells, in range, a cipher's table keeping
+// the text's shape); then the same with every record's checksum made right.
 // Input: the journal's bytes.
 
 #include "Fuzzing.h"
+#include "codepages/CodePage.h"
 #include "document/Checksum.h"
 #include "errors/Exceptions.h"
 #include "journal/JournalReplay.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -18,10 +21,24 @@ namespace {
 // A text as the editor keeps it, without the window.
 class PlainText final : public ReplayTarget {
 public:
-    // Reached only through a file whose stamp matches: the seed journal's own.
-    void LoadFile(const std::string& path) override {
+    // Reached only through a file whose stamp matches: the seed journals' own. A code page's
+    // bytes are decoded as the editor would, so that the checksum is the text's.
+    void LoadFile(const std::string& path, std::optional<FileEncoding> encoding) override {
+        loaded_ = true;
+        loadedIn_ = encoding;
         std::ifstream in(path, std::ios::binary);
-        text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const std::string bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
+        if (!encoding || encoding->form != FileEncoding::Form::CodePage) {
+            text_ = bytes;
+            return;
+        }
+        const std::optional<CodePage> page = CodePage::Numbered(encoding->codePage);
+        if (!page) {
+            throw Exception("no such code page");
+        }
+        text_.clear();
+        CodePageDecoder(*page).Append(bytes, text_);
     }
     void SetText(std::string_view text) override { text_ = text; }
     void Replace(std::size_t position, std::size_t length, std::string_view bytes) override {
@@ -45,9 +62,14 @@ public:
         text_ = std::move(turned);
     }
     std::string_view Text() const override { return text_; }
+    bool Loaded() const { return loaded_; }
+    // The encoding the last load was given.
+    std::optional<FileEncoding> LoadedIn() const { return loadedIn_; }
 
 private:
     std::string text_;
+    bool loaded_ = false;
+    std::optional<FileEncoding> loadedIn_;
 };
 
 std::uint64_t NumberAt(std::string_view bytes, std::size_t at) {
@@ -69,7 +91,7 @@ void PutNumberAt(std::string& bytes, std::size_t at, std::uint64_t value) {
 // would otherwise almost never get past the checksum to the rest of the reader.
 std::string WithChecksumsMended(std::string_view bytes) {
     std::string mended(bytes);
-    if (!bytes.starts_with(kJournalHeader)) {
+    if (!bytes.starts_with(kJournalHeader) && !bytes.starts_with(kJournalHeaderWithoutEncodings)) {
         return mended;
     }
     constexpr std::size_t kKindAndLength = 1 + 8;
@@ -87,20 +109,53 @@ std::string WithChecksumsMended(std::string_view bytes) {
     return mended;
 }
 
+bool IsOrigin(const JournalRecord& record) {
+    using Kind = JournalRecord::Kind;
+    return record.kind == Kind::Text || record.kind == Kind::File || record.kind == Kind::Snapshot;
+}
+
+// The records as the writer writes them: a file whose encoding is not known goes down as its
+// bytes as they are.
+std::vector<JournalRecord> AsWritten(std::vector<JournalRecord> records) {
+    for (JournalRecord& record : records) {
+        if (record.kind == JournalRecord::Kind::File) {
+            record.file.encoding = record.file.encoding.value_or(FileEncoding::Bytes);
+        }
+    }
+    return records;
+}
+
+// The records written again: the very bytes they came from in a journal of this version; the
+// same records, files' encodings included, read back from one of the version before.
+void RequireWrittenAgain(std::string_view bytes, const JournalContents& contents) {
+    std::string again(kJournalHeader);
+    for (const JournalRecord& record : contents.records) {
+        again += EncodeRecord(record);
+    }
+    const JournalContents readBack = DecodeJournal(again);
+    Require(!readBack.cutShort && readBack.records == AsWritten(contents.records),
+            "the records read back as written");
+    if (bytes.starts_with(kJournalHeaderWithoutEncodings)) {
+        Require(std::none_of(contents.records.begin(), contents.records.end(),
+                             [](const JournalRecord& record) { return record.file.encoding; }),
+                "no encodings in a journal that has none");
+        return;
+    }
+    Require(bytes.starts_with(again), "the records written again");
+    Require(contents.cutShort == (again.size() != bytes.size()), "a journal cut short");
+}
+
 void ReadAndReplay(std::string_view bytes) {
     JournalContents contents;
     try {
         contents = DecodeJournal(bytes);
     } catch (const Exception&) {
-        Require(!bytes.starts_with(kJournalHeader), "a journal refused for its header");
+        Require(!bytes.starts_with(kJournalHeader) &&
+                    !bytes.starts_with(kJournalHeaderWithoutEncodings),
+                "a journal refused for its header");
         return;
     }
-    std::string again(kJournalHeader);
-    for (const JournalRecord& record : contents.records) {
-        again += EncodeRecord(record);
-    }
-    Require(bytes.starts_with(again), "the records written again");
-    Require(contents.cutShort == (again.size() != bytes.size()), "a journal cut short");
+    RequireWrittenAgain(bytes, contents);
 
     Summarize(contents.records);
     PlainText text;
@@ -109,6 +164,13 @@ void ReadAndReplay(std::string_view bytes) {
         Require(lastChange <= text.Text().size(), "the last change within the text");
     } catch (const Exception&) {
         // A journal that does not fit its text, or a file changed since, is refused.
+    }
+    if (text.Loaded()) {
+        const auto origin =
+            std::find_if(contents.records.rbegin(), contents.records.rend(), IsOrigin);
+        Require(origin != contents.records.rend() && origin->kind == JournalRecord::Kind::File &&
+                    text.LoadedIn() == origin->file.encoding,
+                "the file loaded in the encoding its record tells");
     }
 }
 

@@ -1,14 +1,16 @@
-// Writes the fuzz targets' first inputs with the program's own writers: a journal written by the
-// journal's writer, UTF-16 from the encoder the saves use, texts turned by the ciphers; and
-// window descriptions as deep and as large as the reader is tried with.
+// Writes the fuzz targets' first inputs with the program's own writers: journals written by the
+// journal's writer, UTF-16 and code pages from the encoders the saves use, texts turned by the
+// ciphers; and window descriptions as deep and as large as the reader is tried with.
 // Usage: seed_maker folder; each target's seeds go to folder/<Target>.
 
 #include "RotationCiphers.h"
+#include "codepages/CodePage.h"
 #include "document/Checksum.h"
 #include "document/FileStamp.h"
 #include "encodings/ByteSubstitution.h"
 #include "encodings/FileEncoding.h"
 #include "encodings/Utf16.h"
+#include "errors/Exceptions.h"
 #include "journal/JournalWriter.h"
 
 #include <filesystem>
@@ -45,7 +47,44 @@ const std::vector<std::string> kTexts = {
     "Abc~xyz!0189 \xc3\xa9t\xc3\xa9",
     "caf\xe9 is not UTF-8\r\n",
     EdgeCharacters(),
+    "Gr\xc3\xbc\xc3\x9f"
+    "e from a caf\xe9 in UTF-8, \xe2\x82\xac 5\r\n",
+    "A sequence cut off at the end: \xe2\x82",
 };
+
+const std::string kCyrillic =
+    "\u0421\u044a\u0435\u0448\u044c \u0436\u0435 \u0435\u0449\u0451 \u044d\u0442\u0438\u0445 "
+    "\u043c\u044f\u0433\u043a\u0438\u0445 "
+    "\u0444\u0440\u0430\u043d\u0446\u0443\u0437\u0441\u043a\u0438\u0445 "
+    "\u0431\u0443\u043b\u043e\u043a\r\n";
+
+// Texts in the languages of the code pages, each with code pages that have all its characters.
+struct CodePageText {
+    std::string text;
+    std::vector<int> pages;
+};
+
+const std::vector<CodePageText> kCodePageTexts = {
+    {"Gr\u00fc\u00dfe aus K\u00f6ln, \u201eZitat\u201c \u2013 5 \u20ac\r\n", {1252}},
+    {"Gr\u00fc\u00dfe aus K\u00f6ln\r\n", {1252, 28591, 28605, 850, 437}},
+    {kCyrillic, {1251, 20866, 21866, 866}},
+    {"\u039e\u03b5\u03c3\u03ba\u03b5\u03c0\u03ac\u03b6\u03c9 \u03c4\u03b7\u03bd "
+     "\u03c8\u03c5\u03c7\u03ae\r\n",
+     {1253}},
+    {"\u017blu\u0165ou\u010dk\u00fd k\u016f\u0148 \u00fap\u011bl\r\n", {1250, 28592}},
+};
+
+// The text as the save in the code page writes it.
+std::string InCodePage(int number, std::string_view text) {
+    CodePageEncoder encoder(*CodePage::Numbered(number));
+    std::string bytes;
+    encoder.Append(text, bytes);
+    encoder.End();
+    if (encoder.Fault()) {
+        throw Exception("a seed text the code page " + std::to_string(number) + " lacks");
+    }
+    return bytes;
+}
 
 void Write(const fs::path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
@@ -95,13 +134,20 @@ void WriteJournal(const fs::path& folder, const std::string& name,
     fs::remove(path);
 }
 
-// A session: typed text, a file loaded (which stays, so the replay finds it unchanged), edits,
-// a cipher, the window's state; then the same with the text kept whole at the end.
+// A file for the journals to load, which stays, so that the replay finds it unchanged: `text`
+// saved in `encoding`, which is UTF-8 or a code page.
+FileOrigin SavedFile(const fs::path& folder, const std::string& name, const std::string& text,
+                     FileEncoding encoding) {
+    const fs::path file = fs::absolute(folder / "journal-work" / name);
+    Write(file, encoding.form == FileEncoding::Form::CodePage ? InCodePage(encoding.codePage, text)
+                                                              : text);
+    return {file.string(), *FileStamp::Of(file.string()), Checksum::Of(text), encoding};
+}
+
+// A session: typed text, a file loaded, edits, a cipher, the window's state; then the same
+// with the text kept whole at the end; and one whose file is in a code page.
 void WriteJournals(const fs::path& folder) {
-    const std::string loaded = kTexts[1];
-    const fs::path file = fs::absolute(folder / "journal-work" / "loaded.txt");
-    Write(file, loaded);
-    const FileOrigin origin{file.string(), *FileStamp::Of(file.string()), Checksum::Of(loaded)};
+    const FileOrigin origin = SavedFile(folder, "loaded.txt", kTexts[1], FileEncoding::Utf8);
     using Kind = JournalRecord::Kind;
     std::vector<JournalRecord> records = {
         JournalRecord::Whole(Kind::Text, kTexts[0]),
@@ -117,6 +163,32 @@ void WriteJournals(const fs::path& folder) {
     records.push_back(JournalRecord::Whole(Kind::Snapshot, kTexts[2]));
     records.push_back(JournalRecord::Insert(1, "x"));
     WriteJournal(folder, "kept-whole", records);
+
+    const FileOrigin cyrillic =
+        SavedFile(folder, "loaded-1251.txt", kCyrillic, FileEncoding::InCodePage(1251));
+    WriteJournal(folder, "loaded-in-a-code-page",
+                 {JournalRecord::FromFile(cyrillic), JournalRecord::Insert(2, "\xd0\xb9"),
+                  JournalRecord::State(1, "loaded-1251.txt")});
+}
+
+// Two choice bytes for where blocks are cut, then the bytes: those of every text, as they are,
+// and as each save in a code page writes it; for the census the same, with one choice byte.
+void WriteCodePages(const fs::path& folder) {
+    int n = 0;
+    auto write = [&folder, &n](const std::string& bytes) {
+        Write(folder / "CodePagesFuzz" / std::to_string(n), "\3\7" + bytes);
+        Write(folder / "Utf8CensusFuzz" / std::to_string(n), "\5" + bytes);
+        ++n;
+    };
+    for (const std::string& text : kTexts) {
+        write(text);
+    }
+    for (const auto& [text, pages] : kCodePageTexts) {
+        write(text);
+        for (const int page : pages) {
+            write(InCodePage(page, text));
+        }
+    }
 }
 
 // One choice byte for the byte order, one for where blocks are cut, then the bytes.
@@ -183,6 +255,7 @@ int main(int argc, char** argv) {
     const fs::path folder = argv[1];
     WriteJournals(folder);
     WriteUtf16(folder);
+    WriteCodePages(folder);
     WriteTexts(folder);
     WriteLargeDescriptions(folder);
     return 0;

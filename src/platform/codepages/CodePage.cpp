@@ -101,6 +101,9 @@ void CodePageEncoder::Append(std::string_view utf8, std::string& out) {
         return;
     }
     utf8.remove_prefix(FinishPending(utf8, out));
+    if (fault_) {
+        return;
+    }
     const std::size_t old = out.size();
     out.resize(old + utf8.size());
     char* to = out.data() + old;

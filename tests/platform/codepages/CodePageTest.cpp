@@ -118,11 +118,14 @@ TEST(CodePage, GrowthIsWhatDecodingAdds) {
     }
 }
 
-// What a code page lacks is the encoder's fault, named; so is a byte that is not UTF-8.
+// What a code page lacks is the encoder's fault, named; so is a byte that is not UTF-8. Nothing
+// after it is encoded, also where the character at fault was split between two blocks.
 TEST(CodePage, EncoderStopsAtTheFirstCharacterItLacks) {
+    constexpr std::size_t kWhole = std::string::npos;
     struct Case {
         int codePage;
         std::string utf8;
+        std::size_t split; // where the UTF-8 comes in two blocks
         std::string bytes;
         std::optional<char32_t> fault;
     };
@@ -130,26 +133,35 @@ TEST(CodePage, EncoderStopsAtTheFirstCharacterItLacks) {
         {1252,
          "\xe2\x80\x9c"
          "Caf\xc3\xa9\xe2\x80\x9d 5 \xe2\x82\xac",
+         kWhole,
          "\x93"
          "Caf\xe9\x94 5 \x80",
          std::nullopt},
-        {1251, "\xe2\x82\xac \xd0\x96", "\x88 \xc6", std::nullopt},
+        {1251, "\xe2\x82\xac \xd0\x96", kWhole, "\x88 \xc6", std::nullopt},
         {1252,
          "a\xd0\x96"
          "b",
-         "a", U'\u0416'},
+         kWhole, "a", U'\u0416'},
         {1252,
          "a\xe9"
          "b",
-         "a", U'\ufffd'},
-        {20866, "\xc3\xa9", "", U'\u00e9'},
+         kWhole, "a", U'\ufffd'},
+        {20866, "\xc3\xa9", kWhole, "", U'\u00e9'},
+        {1252, "a\u0416z", 2, "a", U'\u0416'},
+        {1252, "ab\U0001D11Ecd", 4, "ab", U'\U0001D11E'},
+        {1252, "a\xc3zy", 2, "a", U'\ufffd'},
+        {1252, "\u00e9\u20ac\u0416z", 4, "\xe9\x80", U'\u0416'},
     };
     for (const Case& c : cases) {
         CodePageEncoder encoder(*CodePage::Numbered(c.codePage));
         std::string bytes;
-        encoder.Append(c.utf8, bytes);
+        const std::string_view utf8 = c.utf8;
+        encoder.Append(utf8.substr(0, c.split), bytes);
+        if (c.split != kWhole) {
+            encoder.Append(utf8.substr(c.split), bytes);
+        }
         encoder.End();
-        EXPECT_EQ(bytes, c.bytes) << testing::PrintToString(c.utf8);
+        EXPECT_EQ(bytes, c.bytes) << testing::PrintToString(c.utf8) << " split at " << c.split;
         EXPECT_EQ(encoder.Fault(), c.fault) << testing::PrintToString(c.utf8);
     }
 }
