@@ -114,6 +114,17 @@ void CodePageEncoder::Append(std::string_view utf8, std::string& out) {
             *to++ = utf8[i++];
             continue;
         }
+        // Two-byte sequences (Cyrillic, Greek, accented Latin) are most of a code page's text.
+        if (byte >= 0xC2 && byte <= 0xDF && i + 1 < utf8.size() &&
+            (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
+            const char32_t c =
+                ((byte & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+            if (!Put(c, to)) {
+                break;
+            }
+            i += 2;
+            continue;
+        }
         const std::string_view rest = utf8.substr(i);
         const std::size_t length = WellFormedSequenceAt(rest);
         if (length == 0 && CouldBecomeSequence(rest)) {

@@ -93,8 +93,8 @@ void Utf8Census::Feed(std::string_view block) {
         Count(block);
         return;
     }
-    sequences_ += static_cast<std::uint64_t>(std::count_if(
-        whole.begin(), whole.end(), [](char c) { return (c & 0xC0) == 0xC0; }));
+    sequences_ += static_cast<std::uint64_t>(
+        std::count_if(whole.begin(), whole.end(), [](char c) { return (c & 0xC0) == 0xC0; }));
     Count(block.substr(tail));
 }
 
@@ -160,6 +160,11 @@ bool Utf8Census::MostlyUtf8() const {
     }
     const std::uint64_t cutOff = cutOffAtEnd_ != 0 ? 1 : 0;
     return sequences_ + cutOff > strayBytes_ - cutOffAtEnd_;
+}
+
+// Each sequence to come takes two bytes at least; one cut off at the end counts as one.
+bool Utf8Census::NotUtf8Whatever(std::uint64_t bytesLeft) const {
+    return strayBytes_ > sequences_ + pending_.size() + bytesLeft / 2 + 1;
 }
 
 bool IsValidUtf8(std::string_view bytes) {

@@ -40,6 +40,9 @@ public:
     // has a stray byte for almost every letter above ASCII, and seldom a pair that happens to be
     // a sequence.
     bool MostlyUtf8() const;
+    // Whether no bytes still to come could make the stream mostly UTF-8: the rest need not be
+    // counted then.
+    bool NotUtf8Whatever(std::uint64_t bytesLeft) const;
 
 private:
     // Carries on a sequence the last block cut short; returns how much of the block it took.

@@ -196,11 +196,18 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
     ByteCounts counts;
     // UTF-16 comes out as UTF-8; anything else is counted as it is, before it is decoded.
     const bool utf16 = encoding_ && IsUtf16(*encoding_);
+    std::uint64_t counted = 0;
+    const std::uint64_t fileSize = FileSize();
     ReadText(false, [&](std::string_view text) {
         size += normalizer.Measure(text.data(), text.size());
         RequireRoomFor(size);
-        if (!utf16) {
+        // Counted whole where the count is shown; where the encoding is still to be found, only
+        // until the count can no longer make the file UTF-8.
+        const bool decided =
+            !encoding_ && census.NotUtf8Whatever(fileSize - std::min(fileSize, counted));
+        if (!utf16 && !decided) {
             census.Feed(text);
+            counted += text.size();
         }
     });
     census.End();
