@@ -4,7 +4,6 @@
 #include "encodings/Utf8.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 constexpr char32_t kNotUtf8 = 0xFFFD;

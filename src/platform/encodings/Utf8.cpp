@@ -59,6 +59,25 @@ bool IsWellFormedStart(const unsigned char* at, std::size_t left) {
     return std::all_of(at + std::min<std::size_t>(left, 2), at + left, IsContinuation);
 }
 
+// Where the run of ASCII from `i` ends, eight bytes at a time.
+std::size_t AsciiRunEnd(const unsigned char* data, std::size_t i, std::size_t n) {
+    for (;;) {
+        std::uint64_t word = 0;
+        if (i + sizeof word <= n) {
+            std::memcpy(&word, data + i, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
+        if (i < n && data[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+}
+
 const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
@@ -122,19 +141,7 @@ void Utf8Census::Count(std::string_view block) {
     const unsigned char* data = Bytes(block);
     const std::size_t n = block.size();
     std::size_t i = 0;
-    while (i < n) {
-        std::uint64_t word = 0;
-        if (i + sizeof word <= n) {
-            std::memcpy(&word, data + i, sizeof word);
-            if ((word & 0x8080808080808080u) == 0) {
-                i += sizeof word;
-                continue;
-            }
-        }
-        if (data[i] < 0x80) {
-            ++i;
-            continue;
-        }
+    while ((i = AsciiRunEnd(data, i, n)) < n) {
         if (const std::size_t length = SequenceLength(data + i, n - i); length != 0) {
             ++sequences_;
             i += length;
@@ -180,19 +187,7 @@ bool IsValidUtf8Scalar(std::string_view bytes) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
     std::size_t i = 0;
-    while (i < n) {
-        std::uint64_t word = 0;
-        if (i + sizeof word <= n) {
-            std::memcpy(&word, data + i, sizeof word);
-            if ((word & 0x8080808080808080u) == 0) {
-                i += sizeof word;
-                continue;
-            }
-        }
-        if (data[i] < 0x80) {
-            ++i;
-            continue;
-        }
+    while ((i = AsciiRunEnd(data, i, n)) < n) {
         const std::size_t length = SequenceLength(data + i, n - i);
         if (length == 0) {
             return false;
