@@ -27,7 +27,7 @@
 <context>
     <name>Document</name>
     <message>
-        <location filename="../src/platform/document/TextDocument.cpp" line="+22"/>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
         <source>Reading %1…</source>
         <translation>%1 wird gelesen…</translation>
     </message>
@@ -37,17 +37,7 @@
         <translation>%1 wird gespeichert…</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation>die Datei ist UTF-16, das nur Zeichen aufnimmt, und der Text enthält Bytes, die keine UTF-8-Zeichen sind</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>the file is %1, which has no “%2”</source>
-        <translation>die Datei ist in %1, das kein „%2“ hat</translation>
-    </message>
-    <message>
-        <location line="+106"/>
+        <location line="+84"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Zu spät zum Abbrechen: Die Datei ist gespeichert.</translation>
     </message>
@@ -180,7 +170,7 @@
         <translation>der alte Inhalt ist in %1 aufbewahrt</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>cancelled; %1</source>
         <translation>abgebrochen; %1</translation>
     </message>
@@ -212,7 +202,7 @@
         <translation>sie ist als UTF-16 gekennzeichnet, enthält aber %1 und ist daher kein UTF-16-Text</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+75"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>größer als der Arbeitsspeicher dieses Rechners</translation>
     </message>
@@ -233,9 +223,14 @@
         <translation>Fehler %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+46"/>
-        <source>the text has characters its encoding does not have</source>
-        <translation>der Text enthält Zeichen, die seine Kodierung nicht hat</translation>
+        <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
+        <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
+        <translation>die Datei ist UTF-16, das nur Zeichen aufnimmt, und der Text enthält Bytes, die keine UTF-8-Zeichen sind</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>the file is %1, which has no “%2”</source>
+        <translation>die Datei ist in %1, das kein „%2“ hat</translation>
     </message>
 </context>
 <context>

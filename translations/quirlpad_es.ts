@@ -27,7 +27,7 @@
 <context>
     <name>Document</name>
     <message>
-        <location filename="../src/platform/document/TextDocument.cpp" line="+22"/>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
         <source>Reading %1…</source>
         <translation>Leyendo %1…</translation>
     </message>
@@ -37,17 +37,7 @@
         <translation>Guardando %1…</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation>el archivo es UTF-16, que solo admite caracteres, y el texto tiene bytes que no son caracteres UTF-8</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>the file is %1, which has no “%2”</source>
-        <translation>el archivo está en %1, que no tiene «%2»</translation>
-    </message>
-    <message>
-        <location line="+106"/>
+        <location line="+84"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Demasiado tarde para cancelar: el archivo ya está guardado.</translation>
     </message>
@@ -180,7 +170,7 @@
         <translation>el contenido anterior se conserva en %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>cancelled; %1</source>
         <translation>cancelado; %1</translation>
     </message>
@@ -212,7 +202,7 @@
         <translation>está marcado como UTF-16 pero contiene %1, así que no es texto UTF-16</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+75"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>mayor que la memoria de este equipo</translation>
     </message>
@@ -233,9 +223,14 @@
         <translation>error %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+46"/>
-        <source>the text has characters its encoding does not have</source>
-        <translation>el texto tiene caracteres que su codificación no tiene</translation>
+        <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
+        <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
+        <translation>el archivo es UTF-16, que solo admite caracteres, y el texto tiene bytes que no son caracteres UTF-8</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>the file is %1, which has no “%2”</source>
+        <translation>el archivo está en %1, que no tiene «%2»</translation>
     </message>
 </context>
 <context>

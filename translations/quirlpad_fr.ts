@@ -27,7 +27,7 @@
 <context>
     <name>Document</name>
     <message>
-        <location filename="../src/platform/document/TextDocument.cpp" line="+22"/>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
         <source>Reading %1…</source>
         <translation>Lecture de %1…</translation>
     </message>
@@ -37,17 +37,7 @@
         <translation>Enregistrement de %1…</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation>le fichier est en UTF-16, qui ne contient que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>the file is %1, which has no “%2”</source>
-        <translation>le fichier est en %1, qui n’a pas de « %2 »</translation>
-    </message>
-    <message>
-        <location line="+106"/>
+        <location line="+84"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Trop tard pour annuler&#xa0;: le fichier est enregistré.</translation>
     </message>
@@ -180,7 +170,7 @@
         <translation>l’ancien contenu est conservé dans %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>cancelled; %1</source>
         <translation>annulé&#xa0;; %1</translation>
     </message>
@@ -212,7 +202,7 @@
         <translation>il est marqué comme UTF-16 mais contient %1&#xa0;: ce n’est donc pas du texte UTF-16</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+75"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>plus grand que la mémoire de cette machine</translation>
     </message>
@@ -233,9 +223,14 @@
         <translation>erreur %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+46"/>
-        <source>the text has characters its encoding does not have</source>
-        <translation>le texte contient des caractères que son encodage n’a pas</translation>
+        <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
+        <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
+        <translation>le fichier est en UTF-16, qui ne contient que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>the file is %1, which has no “%2”</source>
+        <translation>le fichier est en %1, qui n’a pas de « %2 »</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "encodings/Utf8.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 constexpr char32_t kNotUtf8 = 0xFFFD;
@@ -48,27 +49,35 @@ CodePageDecoder::CodePageDecoder(CodePage page) {
     for (int byte = 0; byte < 256; ++byte) {
         const char32_t c = page.CharacterOf(static_cast<unsigned char>(byte));
         const QByteArray utf8 = QString::fromUcs4(&c, 1).toUtf8();
-        std::copy(utf8.begin(), utf8.end(), utf8_[byte].begin());
+        std::memcpy(&utf8_[byte], utf8.data(), static_cast<std::size_t>(utf8.size()));
         lengths_[byte] = static_cast<unsigned char>(utf8.size());
     }
 }
 
-// Written straight into the string, sized for the most it can grow to: a call a character would
-// cost more than the character.
+// Written straight into the string, sized for the most it can grow to; a character above ASCII
+// goes as four bytes, of which the next character overwrites those not its own: no call and no
+// branch on its length.
 void CodePageDecoder::Append(std::string_view bytes, std::string& out) const {
     const std::size_t old = out.size();
-    out.resize(old + 3 * bytes.size());
+    out.resize(old + 3 * bytes.size() + 1);
     char* to = out.data() + old;
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            *to++ = c;
-            continue;
+    const auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        // Runs of ASCII, the commonest text, eight bytes at a time.
+        std::uint64_t word = 0;
+        if (i + sizeof word <= n) {
+            std::memcpy(&word, from + i, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                std::memcpy(to, &word, sizeof word);
+                to += sizeof word;
+                i += sizeof word;
+                continue;
+            }
         }
-        const auto& utf8 = utf8_[byte];
-        to[0] = utf8[0];
-        to[1] = utf8[1];
-        to[2] = utf8[2];
+        const unsigned char byte = from[i++];
+        std::memcpy(to, &utf8_[byte], sizeof utf8_[byte]);
         to += lengths_[byte];
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
@@ -106,22 +115,16 @@ void CodePageEncoder::Append(std::string_view utf8, std::string& out) {
     const std::size_t old = out.size();
     out.resize(old + utf8.size());
     char* to = out.data() + old;
+    const auto* from = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t n = utf8.size();
     std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        if (byte < 0x80) {
-            *to++ = utf8[i++];
-            continue;
+    while (i < n) {
+        i = AppendAsciiAndPairs(from, i, n, to);
+        if (i == n || fault_) {
+            break;
         }
-        // Two-byte sequences (Cyrillic, Greek, accented Latin) are most of a code page's text.
-        if (byte >= 0xC2 && byte <= 0xDF && i + 1 < utf8.size() &&
-            (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
-            const char32_t c =
-                ((byte & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-            if (!Put(c, to)) {
-                break;
-            }
-            i += 2;
+        if (from[i] < 0x80) {
+            *to++ = static_cast<char>(from[i++]);
             continue;
         }
         const std::string_view rest = utf8.substr(i);
@@ -136,6 +139,36 @@ void CodePageEncoder::Append(std::string_view utf8, std::string& out) {
         i += length;
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
+// ASCII and two-byte sequences (Cyrillic, Greek, accented Latin) are most of a code page's text.
+// Returns where it stopped: at anything else, at the last byte, or at a character the code page
+// lacks. Writes through a pointer of its own, which a char written cannot alias.
+std::size_t CodePageEncoder::AppendAsciiAndPairs(const unsigned char* from, std::size_t i,
+                                                 std::size_t n, char*& to) {
+    char* at = to;
+    while (i + 1 < n) {
+        const unsigned lead = from[i];
+        if (lead < 0x80) {
+            *at++ = static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        const unsigned next = from[i + 1];
+        if (lead < 0xC2 || lead > 0xDF || (next & 0xC0) != 0x80) {
+            break;
+        }
+        const char32_t c = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
+        const unsigned short byte = bytes_[c];
+        if (byte == kNone) {
+            fault_ = c;
+            break;
+        }
+        *at++ = static_cast<char>(byte - 1);
+        i += 2;
+    }
+    to = at;
+    return i;
 }
 
 std::size_t CodePageEncoder::FinishPending(std::string_view utf8, std::string& out) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,7 +49,8 @@ public:
     std::uint64_t Growth(const ByteCounts& counts) const;
 
 private:
-    std::array<std::array<char, 3>, 256> utf8_{};
+    // Each character's UTF-8 in the first of four bytes.
+    std::array<std::uint32_t, 256> utf8_{};
     std::array<unsigned char, 256> lengths_{};
 };
 
@@ -69,6 +71,8 @@ public:
 private:
     // Encodes what follows a sequence the last block cut short; returns how much it took.
     std::size_t FinishPending(std::string_view utf8, std::string& out);
+    std::size_t AppendAsciiAndPairs(const unsigned char* from, std::size_t i, std::size_t n,
+                                    char*& to);
     // Writes the byte of c at `to`; false, with the fault noted, when there is none.
     bool Put(char32_t c, char*& to);
 

@@ -4,10 +4,7 @@
 #include "FileStamp.h"
 #include "TextWork.h"
 #include "codepages/CodePage.h"
-#include "codepages/EncodingNames.h"
 #include "encodings/Utf8.h"
-#include "errors/Exceptions.h"
-#include "errors/Translated.h"
 #include "files/PathName.h"
 #include "files/PlainTextFile.h"
 #include "files/PlainTextSave.h"
@@ -24,49 +21,6 @@ QString ReadingLabel(const std::string& path) {
 
 QString SavingLabel(const std::string& path) {
     return QCoreApplication::translate("Document", "Saving %1\u2026").arg(PathName(path));
-}
-
-// UTF-16 holds only characters; bytes that are not UTF-8 are none.
-void RequireUtf8(const std::string& path, std::string_view text, WorkProgress& progress) {
-    Utf8Checker checker;
-    ForEachPiece(text, progress, [&checker](std::string_view piece) { checker.Feed(piece); });
-    if (!checker.Valid()) {
-        throw EWriteError(path, Translated("Document", "the file is UTF-16, which holds characters "
-                                                       "only, and the text has bytes that are not "
-                                                       "UTF-8 characters"));
-    }
-}
-
-// A one-byte code page holds only its own characters.
-void RequireEncodable(const std::string& path, std::string_view text, const CodePage& page,
-                      WorkProgress& progress) {
-    CodePageEncoder encoder(page);
-    std::string scratch;
-    ForEachPiece(text, progress, [&encoder, &scratch](std::string_view piece) {
-        scratch.clear();
-        encoder.Append(piece, scratch);
-    });
-    encoder.End();
-    if (const auto c = encoder.Fault()) {
-        throw EWriteError(path, FilledIn(Translated("Document",
-                                                    "the file is %1, which has no \u201c%2\u201d"),
-                                         {page.Name().toStdString(),
-                                          QString::fromUcs4(&*c, 1).toStdString()}));
-    }
-}
-
-// Whether the text must be checked to fit the encoding before a byte of the file is written.
-bool CheckedFirst(FileEncoding encoding) {
-    return IsUtf16(encoding) || encoding.form == FileEncoding::Form::CodePage;
-}
-
-void RequireFits(const std::string& path, std::string_view text, FileEncoding encoding,
-                 WorkProgress& progress) {
-    if (IsUtf16(encoding)) {
-        RequireUtf8(path, text, progress);
-    } else if (const auto page = CodePage::Numbered(encoding.codePage)) {
-        RequireEncodable(path, text, *page, progress);
-    }
 }
 } // namespace
 
@@ -147,11 +101,7 @@ void TextDocument::SaveFile(const std::string& path) {
     const bool followed = follower_ != nullptr;
     std::uint32_t checksum = 0;
     LongWork::Run(SavingLabel(path), [&](WorkProgress& progress) {
-        const bool checkFirst = CheckedFirst(encoding);
-        progress.SetTotal(checkFirst ? 2 * text.size() : text.size());
-        if (checkFirst) {
-            RequireFits(path, text, encoding, progress);
-        }
+        progress.SetTotal(text.size());
         const SaveProgress told{[&progress](std::size_t n) { progress.Advance(n); },
                                 [&progress] {
                                     progress.PassPointOfNoReturn(QCoreApplication::translate(

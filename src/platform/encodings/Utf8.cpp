@@ -3,6 +3,7 @@
 #include "Utf8Kernels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -78,6 +79,27 @@ std::size_t AsciiRunEnd(const unsigned char* data, std::size_t i, std::size_t n)
     }
 }
 
+// Where a run ends in which no byte is a continuation, nor the one after it, eight bytes at a
+// time: every byte above ASCII in it starts no sequence, so it is a stray byte, counted into
+// `stray`. Text in a one-byte code page is mostly such runs.
+std::size_t StrayRunEnd(const unsigned char* data, std::size_t i, std::size_t n,
+                        std::uint64_t& stray) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::uint64_t word = 0;
+    while (i + sizeof word < n) {
+        std::memcpy(&word, data + i, sizeof word);
+        const std::uint64_t high = word & kHighBits;
+        // Bit 7 set and bit 6 clear: 10xxxxxx.
+        const std::uint64_t continuations = high & ~(word << 1);
+        if (continuations != 0 || IsContinuation(data[i + sizeof word])) {
+            break;
+        }
+        stray += static_cast<std::uint64_t>(std::popcount(high));
+        i += sizeof word;
+    }
+    return i;
+}
+
 const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
@@ -142,7 +164,9 @@ void Utf8Census::Count(std::string_view block) {
     const std::size_t n = block.size();
     std::size_t i = 0;
     while ((i = AsciiRunEnd(data, i, n)) < n) {
-        if (const std::size_t length = SequenceLength(data + i, n - i); length != 0) {
+        if (const std::size_t end = StrayRunEnd(data, i, n, strayBytes_); end != i) {
+            i = end;
+        } else if (const std::size_t length = SequenceLength(data + i, n - i); length != 0) {
             ++sequences_;
             i += length;
         } else if (n - i < Utf8SequenceLength(data[i]) && IsWellFormedStart(data + i, n - i)) {

@@ -3,19 +3,130 @@
 #include "codepages/CodePage.h"
 #include "encodings/TextPieces.h"
 #include "encodings/Utf16.h"
+#include "encodings/Utf8.h"
 #include "errors/Exceptions.h"
 #include "errors/Translated.h"
 
+#include <QString>
 #include <memory>
+#include <optional>
+
+namespace {
+
+// The text's UTF-8 in the file's encoding, a piece at a time. Raises EWriteError once the
+// encoding is known not to hold the text.
+class PieceEncoder {
+public:
+    virtual ~PieceEncoder() = default;
+    virtual void Append(std::string_view utf8, std::string& out) = 0;
+    // Looks for what the encoding cannot hold, writing nothing.
+    virtual void Check(std::string_view utf8) = 0;
+    virtual void End() = 0;
+};
+
+// UTF-16 holds only characters; bytes that are not UTF-8 are none.
+class Utf16PieceEncoder final : public PieceEncoder {
+public:
+    Utf16PieceEncoder(const std::string& path, ByteOrder order)
+        : path_(path)
+        , encoder_(order) {}
+
+    void Append(std::string_view utf8, std::string& out) override {
+        checker_.Feed(utf8);
+        encoder_.Append(utf8, out);
+    }
+    void Check(std::string_view utf8) override { checker_.Feed(utf8); }
+    void End() override {
+        if (!checker_.Valid()) {
+            throw EWriteError(path_, Translated("Files", "the file is UTF-16, which holds "
+                                                         "characters only, and the text has bytes "
+                                                         "that are not UTF-8 characters"));
+        }
+    }
+
+private:
+    const std::string& path_;
+    Utf8Checker checker_;
+    Utf16Encoder encoder_;
+};
+
+// A one-byte code page holds only its own characters.
+class CodePagePieceEncoder final : public PieceEncoder {
+public:
+    CodePagePieceEncoder(const std::string& path, CodePage page)
+        : path_(path)
+        , page_(page)
+        , encoder_(page) {}
+
+    void Append(std::string_view utf8, std::string& out) override {
+        encoder_.Append(utf8, out);
+        RequireNoFault();
+    }
+    // The code page's bytes are never more than the UTF-8, so a chunk at a time keeps the scratch
+    // small.
+    void Check(std::string_view utf8) override {
+        constexpr std::size_t kChunk = 1 << 20;
+        for (std::size_t at = 0; at < utf8.size(); at += kChunk) {
+            scratch_.clear();
+            Append(utf8.substr(at, kChunk), scratch_);
+        }
+    }
+    void End() override {
+        encoder_.End();
+        RequireNoFault();
+    }
+
+private:
+    void RequireNoFault() const {
+        if (const auto c = encoder_.Fault()) {
+            throw EWriteError(path_, FilledIn(Translated("Files", "the file is %1, which has no "
+                                                                  "\u201c%2\u201d"),
+                                              {page_.Name().toStdString(),
+                                               QString::fromUcs4(&*c, 1).toStdString()}));
+        }
+    }
+
+    const std::string& path_;
+    CodePage page_;
+    CodePageEncoder encoder_;
+    std::string scratch_;
+};
+
+// None where the text's bytes are the file's.
+std::unique_ptr<PieceEncoder> EncoderOf(const std::string& path, FileEncoding encoding) {
+    if (IsUtf16(encoding)) {
+        return std::make_unique<Utf16PieceEncoder>(path, Utf16Order(encoding));
+    }
+    const auto page = encoding.form == FileEncoding::Form::CodePage
+                          ? CodePage::Numbered(encoding.codePage)
+                          : std::nullopt;
+    return page ? std::make_unique<CodePagePieceEncoder>(path, *page) : nullptr;
+}
+
+// A megabyte at a time, so the encoded copy stays small.
+bool WriteEncoded(std::string_view piece, PieceEncoder& encoder, std::string& encoded,
+                  const std::function<bool(std::string_view piece)>& write) {
+    constexpr std::size_t kChunk = 1 << 20;
+    for (std::size_t at = 0; at < piece.size(); at += kChunk) {
+        encoded.clear();
+        encoder.Append(piece.substr(at, kChunk), encoded);
+        if (!write(encoded)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 bool FileContent::WriteInPieces(const std::function<bool(std::string_view piece)>& write) const {
     if (!write(ByteOrderMark(encoding_))) {
         return false;
     }
-    const Encode encode = EncoderOf();
+    const std::unique_ptr<PieceEncoder> encoder = EncoderOf(path_, encoding_);
     std::string encoded;
-    return ForEachTextPiece(text_, [&](std::string_view piece) {
-        if (!(encode ? WriteEncoded(piece, encode, encoded, write) : write(piece))) {
+    const bool written = ForEachTextPiece(text_, [&](std::string_view piece) {
+        if (!(encoder ? WriteEncoded(piece, *encoder, encoded, write) : write(piece))) {
             return false;
         }
         if (progress_.written) {
@@ -23,42 +134,22 @@ bool FileContent::WriteInPieces(const std::function<bool(std::string_view piece)
         }
         return true;
     });
+    if (written && encoder) {
+        encoder->End();
+    }
+    return written;
 }
 
-FileContent::Encode FileContent::EncoderOf() const {
-    if (IsUtf16(encoding_)) {
-        auto encoder = std::make_shared<Utf16Encoder>(Utf16Order(encoding_));
-        return [encoder](std::string_view utf8, std::string& out) {
-            encoder->Append(utf8, out);
-        };
+void FileContent::RequireEncodable() const {
+    const std::unique_ptr<PieceEncoder> encoder = EncoderOf(path_, encoding_);
+    if (!encoder) {
+        return;
     }
-    const auto page = encoding_.form == FileEncoding::Form::CodePage
-                          ? CodePage::Numbered(encoding_.codePage)
-                          : std::nullopt;
-    if (!page) {
-        return {};
-    }
-    auto encoder = std::make_shared<CodePageEncoder>(*page);
-    return [encoder](std::string_view utf8, std::string& out) {
-        encoder->Append(utf8, out);
-        if (encoder->Fault()) {
-            throw Exception(
-                Translated("Files", "the text has characters its encoding does not have"));
-        }
-    };
-}
-
-bool FileContent::WriteEncoded(std::string_view piece, const Encode& encode, std::string& encoded,
-                               const std::function<bool(std::string_view piece)>& write) {
-    constexpr std::size_t kChunk = 1 << 20;
-    for (std::size_t at = 0; at < piece.size(); at += kChunk) {
-        encoded.clear();
-        encode(piece.substr(at, kChunk), encoded);
-        if (!write(encoded)) {
-            return false;
-        }
-    }
-    return true;
+    ForEachTextPiece(text_, [&encoder](std::string_view piece) {
+        encoder->Check(piece);
+        return true;
+    });
+    encoder->End();
 }
 
 bool WriteAll(QFileDevice& file, std::string_view bytes) {

@@ -5,21 +5,26 @@
 
 #include <QFileDevice>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 // The text as the file's bytes, handed on in pieces until `write` fails, the progress told
-// after each piece of the text. Raises Exception, which stops the save, when the text has a
-// character the file's encoding lacks: a caller checks that first.
+// after each piece of the text. Where the file's encoding cannot hold the text (a character a
+// code page lacks, bytes that are not UTF-8 in a UTF-16 file) it raises EWriteError, which
+// stops the save, naming what it cannot hold.
 class FileContent {
 public:
-    FileContent(std::string_view text, FileEncoding encoding, const SaveProgress& progress)
-        : text_(text)
+    FileContent(const std::string& path, std::string_view text, FileEncoding encoding,
+                const SaveProgress& progress)
+        : path_(path)
+        , text_(text)
         , encoding_(encoding)
         , progress_(progress) {}
 
     bool WriteInPieces(const std::function<bool(std::string_view piece)>& write) const;
+    // Raises that EWriteError before a byte is written: for a write where a stop part-way would
+    // already have touched the file.
+    void RequireEncodable() const;
     // Tells the progress that the content is about to take the old one's place.
     void Replacing() const {
         if (progress_.replacing) {
@@ -28,13 +33,7 @@ public:
     }
 
 private:
-    using Encode = std::function<void(std::string_view utf8, std::string& out)>;
-    // Empty where the text's bytes are the file's.
-    Encode EncoderOf() const;
-    // A megabyte at a time, so the encoded copy stays small.
-    static bool WriteEncoded(std::string_view piece, const Encode& encode, std::string& encoded,
-                             const std::function<bool(std::string_view piece)>& write);
-
+    const std::string& path_;
     std::string_view text_;
     FileEncoding encoding_;
     const SaveProgress& progress_;

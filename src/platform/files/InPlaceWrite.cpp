@@ -91,6 +91,8 @@ bool Overwrite(RawFile& file, const FileContent& content) {
 } // namespace
 
 void WriteInPlace(const std::string& path, RawFile& file, const FileContent& content) {
+    // A text the file's encoding cannot hold would be found only part-way through the file.
+    content.RequireEncodable();
     OldContentCopy old(file, path);
     bool written = false;
     try {

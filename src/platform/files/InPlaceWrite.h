@@ -24,5 +24,6 @@ public:
 
 // Makes the file hold the content, after a copy of its old content is kept in the cache folder:
 // a write that fails part-way, is cancelled or runs out of memory puts the old content back.
-// Raises EWriteError, which says where the old content is kept when even putting it back fails.
+// Raises EWriteError, which says where the old content is kept when even putting it back fails;
+// for a text the file's encoding cannot hold, before the file is touched.
 void WriteInPlace(const std::string& path, RawFile& file, const FileContent& content);

@@ -134,7 +134,7 @@ bool ReplaceWithNewFile(const std::string& path, const FileContent& content,
 
 void SavePlainTextFile(const std::string& path, std::string_view text, FileEncoding encoding,
                        const SaveProgress& progress) {
-    const FileContent content(text, encoding, progress);
+    const FileContent content(path, text, encoding, progress);
     const QFileInfo info(PathName(path));
     if (info.exists() && IsReadOnly(info)) {
         throw EFCreateError(path, std::make_error_code(std::errc::permission_denied).message());

@@ -118,7 +118,7 @@ bool ReplaceWithNewFile(const std::string& path, const std::wstring& wide, bool 
 // A file with other names (hard links) is written in place, so that they keep showing it.
 void SavePlainTextFile(const std::string& path, std::string_view text, FileEncoding encoding,
                        const SaveProgress& progress) {
-    const FileContent content(text, encoding, progress);
+    const FileContent content(path, text, encoding, progress);
     const std::wstring wide = WidePath(path);
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {

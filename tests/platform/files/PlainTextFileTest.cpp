@@ -230,12 +230,42 @@ TEST_F(PlainTextFile, AFileIsReadInItsEncodingAndWrittenBackAsItsBytes) {
     }
 }
 
-// A character the code page lacks stops the save before anything is written.
-TEST_F(PlainTextFile, ASaveStopsAtACharacterTheCodePageLacks) {
-    WriteFileBytes(Path("out.txt"), "old");
-    EXPECT_THROW(SavePlainTextFile(Path("out.txt"), "a\xd0\x96", FileEncoding::InCodePage(1252)),
-                 Exception);
-    EXPECT_EQ(ReadFileBytes(Path("out.txt")), "old");
+// A text the file's encoding cannot hold stops the save, naming what it cannot hold: found after
+// a first piece is written to a new file, which goes, and before a byte is written in place.
+TEST_F(PlainTextFile, ASaveOfATextItsEncodingCannotHoldLeavesTheOldFile) {
+    const std::string firstPiece(std::size_t{17} << 20, 'a');
+    const std::string utf16Fault = "the file is UTF-16, which holds characters only, and the text "
+                                   "has bytes that are not UTF-8 characters";
+    struct Case {
+        const char* name;
+        std::string text;
+        FileEncoding encoding;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a character Windows-1252 lacks", firstPiece + "\xd0\x96", FileEncoding::InCodePage(1252),
+         "the file is Windows-1252, which has no \u201c\u0416\u201d"},
+        {"a character cut off at the end", firstPiece + "\xd0", FileEncoding::InCodePage(1251),
+         "the file is Windows-1251, which has no \u201c\uFFFD\u201d"},
+        {"a byte that is not UTF-8 in UTF-16", firstPiece + "\xe9", FileEncoding::Utf16LittleEndian,
+         utf16Fault},
+    };
+    for (const Case& c : cases) {
+        for (const bool inPlace : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (inPlace ? ", in place" : ", new file"));
+            StartWithOldDocument(inPlace);
+            const std::size_t entries = EntriesInDir();
+            std::size_t written = 0;
+            const SaveProgress counted{[&written](std::size_t n) { written += n; }, {}};
+            ExpectError<EWriteError>(
+                [&] { SavePlainTextFile(Path("doc.txt"), c.text, c.encoding, counted); },
+                "Failed to Save Stream: cannot write " + Path("doc.txt") + ": " + c.reason);
+            EXPECT_EQ(written > 0, !inPlace);
+            const std::string after = ReadFileBytes(Path("doc.txt"));
+            EXPECT_TRUE(after == "the old content") << after.size() << " bytes";
+            EXPECT_EQ(EntriesInDir(), entries);
+        }
+    }
 }
 
 // Line breaks become CR LF in UTF-16 as in bytes, also where a block ends between a CR and its
