@@ -71,6 +71,7 @@ public:
 private:
     // Encodes what follows a sequence the last block cut short; returns how much it took.
     std::size_t FinishPending(std::string_view utf8, std::string& out);
+    // Encodes ASCII and two-byte sequences from `i` on; returns where it stopped.
     std::size_t AppendAsciiAndPairs(const unsigned char* from, std::size_t i, std::size_t n,
                                     char*& to);
     // Writes the byte of c at `to`; false, with the fault noted, when there is none.
