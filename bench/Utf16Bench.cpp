@@ -75,7 +75,7 @@ void Compare(const char* name, bool ascii) {
     const double decodeOurs = Seconds([&] {
         ours8 = InBlocks(ours16,
                          [&](std::string_view in, std::string& out) { decoder.Append(in, out); });
-        decoder.End();
+        decoder.End(ours8);
     });
     QStringDecoder fromUtf16(QStringConverter::Utf16LE);
     QStringEncoder toUtf8(QStringConverter::Utf8);

@@ -197,7 +197,7 @@ void WriteUtf16(const fs::path& folder) {
     for (const std::string& text : kTexts) {
         for (const FileEncoding encoding :
              {FileEncoding::Utf16LittleEndian, FileEncoding::Utf16BigEndian}) {
-            const ByteOrder order = Utf16Order(encoding);
+            const ByteOrder order = UnitOrder(encoding);
             std::string bytes{order == ByteOrder::BigEndian ? '\1' : '\0', '\7'};
             bytes += ByteOrderMark(encoding);
             Utf16Encoder(order).Append(text, bytes);

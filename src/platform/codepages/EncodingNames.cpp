@@ -15,6 +15,10 @@ QString EncodingName(FileEncoding encoding) {
         return QStringLiteral("UTF-16 LE");
     case FileEncoding::Form::Utf16BigEndian:
         return QStringLiteral("UTF-16 BE");
+    case FileEncoding::Form::Utf32LittleEndian:
+        return QStringLiteral("UTF-32 LE");
+    case FileEncoding::Form::Utf32BigEndian:
+        return QStringLiteral("UTF-32 BE");
     case FileEncoding::Form::CodePage:
         break;
     }
@@ -24,8 +28,9 @@ QString EncodingName(FileEncoding encoding) {
 }
 
 std::vector<FileEncoding> EncodingsToReadAs() {
-    std::vector<FileEncoding> encodings{FileEncoding::Utf8, FileEncoding::Utf16LittleEndian,
-                                        FileEncoding::Utf16BigEndian};
+    std::vector<FileEncoding> encodings{
+        FileEncoding::Utf8, FileEncoding::Utf16LittleEndian, FileEncoding::Utf16BigEndian,
+        FileEncoding::Utf32LittleEndian, FileEncoding::Utf32BigEndian};
     for (const CodePage& page : CodePage::All()) {
         encodings.push_back(FileEncoding::InCodePage(page.Number()));
     }

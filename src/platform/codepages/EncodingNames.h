@@ -9,6 +9,6 @@
 // "Windows-1252", "KOI8-R".
 QString EncodingName(FileEncoding encoding);
 
-// What a file can be read as, in the order a menu lists them: UTF-8, UTF-16 LE and BE, then every
-// code page.
+// What a file can be read as, in the order a menu lists them: UTF-8, UTF-16 LE and BE, UTF-32 LE
+// and BE, then every code page.
 std::vector<FileEncoding> EncodingsToReadAs();

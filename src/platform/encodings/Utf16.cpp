@@ -1,24 +1,29 @@
 #include "Utf16.h"
 
-#include "Utf8.h"
-
-#include <algorithm>
 #include <utility>
 
 namespace {
-constexpr char32_t kReplacement = 0xFFFD;
-
-char32_t DecodeSequence(std::string_view sequence) {
-    const auto lead = static_cast<unsigned char>(sequence[0]);
-    char32_t c = sequence.size() == 1 ? lead : lead & (0x7F >> sequence.size());
-    for (std::size_t i = 1; i < sequence.size(); ++i) {
-        const auto next = static_cast<unsigned char>(sequence[i]);
-        if ((next & 0xC0) != 0x80) {
-            return kReplacement;
-        }
-        c = (c << 6) | (next & 0x3F);
+// Valid runs go through Qt's conversion whole; each lone surrogate between them is held.
+void AppendUnits(QStringView units, std::string& out) {
+    const auto appendRun = [&out](QStringView run) {
+        const QByteArray utf8 = run.toUtf8();
+        out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    };
+    if (units.isValidUtf16()) {
+        appendRun(units);
+        return;
     }
-    return c;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < units.size(); ++i) {
+        if (units[i].isHighSurrogate() && i + 1 < units.size() && units[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (units[i].isSurrogate()) {
+            appendRun(units.sliced(start, i - start));
+            AppendValueAsSequence(units[i].unicode(), out);
+            start = i + 1;
+        }
+    }
+    appendRun(units.sliced(start));
 }
 } // namespace
 
@@ -29,9 +34,6 @@ Utf16Decoder::Utf16Decoder(ByteOrder order)
                  QStringConverter::Flag::ConvertInitialBom) {}
 
 void Utf16Decoder::Append(std::string_view block, std::string& out) {
-    if (!fault_.empty()) {
-        return;
-    }
     bytes_ += block.size();
     QString units = fromUtf16_(QByteArrayView(block.data(), std::ssize(block)));
     if (highHalf_) {
@@ -41,63 +43,29 @@ void Utf16Decoder::Append(std::string_view block, std::string& out) {
         highHalf_ = units.back();
         units.chop(1);
     }
-    if (!QStringView(units).isValidUtf16()) {
-        fault_ = QT_TRANSLATE_NOOP("Files", "a lone surrogate");
-        return;
-    }
-    const QByteArray utf8 = units.toUtf8();
-    out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    AppendUnits(units, out);
 }
 
-void Utf16Decoder::End() {
-    if (!fault_.empty()) {
-        return;
-    }
+void Utf16Decoder::End(std::string& out) {
     if (bytes_ % 2 != 0) {
         fault_ = QT_TRANSLATE_NOOP("Files", "an odd number of bytes");
     } else if (highHalf_) {
-        fault_ = QT_TRANSLATE_NOOP("Files", "a lone surrogate");
+        AppendValueAsSequence(std::exchange(highHalf_, std::nullopt)->unicode(), out);
     }
 }
 
 void Utf16Encoder::Append(std::string_view utf8, std::string& out) {
-    while (!utf8.empty()) {
-        if (pending_.empty()) {
-            const auto ascii =
-                std::find_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) != 0; });
-            for (auto it = utf8.begin(); it != ascii; ++it) {
-                Put(static_cast<unsigned char>(*it), out);
-            }
-            utf8.remove_prefix(static_cast<std::size_t>(ascii - utf8.begin()));
-            if (utf8.empty()) {
-                return;
-            }
-        }
-        const auto lead = static_cast<unsigned char>(pending_.empty() ? utf8[0] : pending_[0]);
-        const std::size_t length = Utf8SequenceLength(lead);
-        if (length == 1) { // not ASCII, found above, so a byte no sequence starts with
-            PutCodePoint(kReplacement, out);
-            utf8.remove_prefix(1);
-            continue;
-        }
-        const std::size_t taken = std::min(length - pending_.size(), utf8.size());
-        pending_.append(utf8.substr(0, taken));
-        utf8.remove_prefix(taken);
-        if (pending_.size() == length) {
-            PutCodePoint(DecodeSequence(pending_), out);
-            pending_.clear();
-        }
-    }
+    values_.Append(utf8, [this, &out](std::uint32_t value) { PutValue(value, out); });
 }
 
-void Utf16Encoder::PutCodePoint(char32_t c, std::string& out) const {
-    if (c < 0x10000) {
-        Put(static_cast<std::uint16_t>(c), out);
+void Utf16Encoder::PutValue(std::uint32_t value, std::string& out) const {
+    if (value < 0x10000) {
+        Put(static_cast<std::uint16_t>(value), out);
         return;
     }
-    c -= 0x10000;
-    Put(static_cast<std::uint16_t>(0xD800 + (c >> 10)), out);
-    Put(static_cast<std::uint16_t>(0xDC00 + (c & 0x3FF)), out);
+    value -= 0x10000;
+    Put(static_cast<std::uint16_t>(0xD800 + (value >> 10)), out);
+    Put(static_cast<std::uint16_t>(0xDC00 + (value & 0x3FF)), out);
 }
 
 void Utf16Encoder::Put(std::uint16_t unit, std::string& out) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Utf8.h"
+
 #include <QStringDecoder>
 #include <cstdint>
 #include <optional>
@@ -7,18 +9,19 @@
 #include <string_view>
 
 // UTF-16 as files carry it, converted from and to the UTF-8 the editor keeps, a block at a time:
-// a code unit, surrogate pair or UTF-8 sequence split between blocks is converted whole.
+// a code unit, surrogate pair or UTF-8 sequence split between blocks is converted whole. A lone
+// surrogate is held as its sequence (see AppendValueAsSequence) and written back as its unit.
 enum class ByteOrder { LittleEndian, BigEndian };
 
 class Utf16Decoder {
 public:
     explicit Utf16Decoder(ByteOrder order);
-    // Appends the block's characters as UTF-8; nothing more once a fault is found.
+    // Appends the block's characters as UTF-8.
     void Append(std::string_view block, std::string& out);
-    // What makes the bytes so far not UTF-16, or empty. A stream that ends while a code unit or
-    // a surrogate pair is cut short is at fault only once told it ended.
+    // Appends a high surrogate the stream ended with. An odd number of bytes is a fault.
+    void End(std::string& out);
+    // What makes the bytes not UTF-16, or empty.
     std::string_view Fault() const { return fault_; }
-    void End();
 
 private:
     // Keeps a code unit a block cut short for the next, and tells nothing of it at the end.
@@ -29,19 +32,24 @@ private:
     std::string_view fault_;
 };
 
-// Expects well-formed UTF-8; anything else becomes U+FFFD. Our own: Qt's converters, through
-// QString, take 1.4 times as long on 100 MB of ASCII text, as long on UTF-8
-// (bench/Utf16Bench.cpp).
+// Our own: Qt's converters, through QString, take 1.4 times as long on 100 MB of ASCII text, as
+// long on UTF-8 (bench/Utf16Bench.cpp).
 class Utf16Encoder {
 public:
     explicit Utf16Encoder(ByteOrder order)
-        : order_(order) {}
+        : order_(order)
+        , values_(0xFFFF) {}
     void Append(std::string_view utf8, std::string& out);
+    // A stream that ends inside a sequence is at fault.
+    void End() { values_.End(); }
+    // Whether the text had bytes that are neither UTF-8 nor a lone surrogate held, which no UTF-16
+    // file holds.
+    bool Faulted() const { return values_.Faulted(); }
 
 private:
     void Put(std::uint16_t unit, std::string& out) const;
-    void PutCodePoint(char32_t c, std::string& out) const;
+    void PutValue(std::uint32_t value, std::string& out) const;
 
     ByteOrder order_;
-    std::string pending_; // the start of a sequence the last block cut short
+    Utf8Values values_;
 };

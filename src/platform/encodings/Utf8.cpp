@@ -115,6 +115,104 @@ bool CouldBecomeSequence(std::string_view bytes) {
            IsWellFormedStart(Bytes(bytes), bytes.size());
 }
 
+std::size_t WriteValueAsSequence(std::uint32_t value, char* to) {
+    if (value < 0x80) {
+        *to = static_cast<char>(value);
+        return 1;
+    }
+    // Each continuation byte carries six bits, and takes one from the lead's.
+    std::size_t more = 1;
+    while (more < 6 && value >= (std::uint32_t{1} << (5 * more + 6))) {
+        ++more;
+    }
+    const std::uint64_t wide = value;
+    *to++ = static_cast<char>(((0xFF00u >> (more + 1)) & 0xFFu) | (wide >> (6 * more)));
+    for (std::size_t shift = 6 * more; shift != 0;) {
+        shift -= 6;
+        *to++ = static_cast<char>(0x80u | ((wide >> shift) & 0x3Fu));
+    }
+    return more + 1;
+}
+
+void AppendValueAsSequence(std::uint32_t value, std::string& out) {
+    char sequence[7];
+    out.append(sequence, WriteValueAsSequence(value, sequence));
+}
+
+std::size_t HeldUnitLength(unsigned char lead) {
+    if (lead == 0xED) {
+        return 3;
+    }
+    if (lead >= 0xF4 && lead <= 0xF7) {
+        return 4;
+    }
+    if (lead >= 0xF8 && lead <= 0xFB) {
+        return 5;
+    }
+    return lead == 0xFC || lead == 0xFD ? 6 : lead == 0xFE ? 7 : 0;
+}
+
+std::size_t HeldUnitAt(std::string_view bytes, std::uint32_t& value) {
+    const std::size_t length = bytes.empty() ? 0 : HeldUnitLength(Bytes(bytes)[0]);
+    if (length == 0 || bytes.size() < length) {
+        return 0;
+    }
+    std::uint64_t held = Bytes(bytes)[0] & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if (!IsContinuation(Bytes(bytes)[i])) {
+            return 0;
+        }
+        held = (held << 6) | (Bytes(bytes)[i] & 0x3Fu);
+    }
+    // The shortest form only, so that each unit has one sequence.
+    constexpr std::uint64_t kSmallest[] = {0,       0,        0,         0x800,
+                                           0x10000, 0x200000, 0x4000000, 0x80000000};
+    const bool character = held < 0xD800 || (held > 0xDFFF && held <= 0x10FFFF);
+    if (held < kSmallest[length] || held > 0xFFFFFFFF || character) {
+        return 0;
+    }
+    value = static_cast<std::uint32_t>(held);
+    return length;
+}
+
+void Utf8Values::End() {
+    if (!pending_.empty()) {
+        faulted_ = true;
+        pending_.clear();
+    }
+}
+
+bool Utf8Values::TakeSequence(std::string_view& utf8, std::uint32_t& value) {
+    const auto lead = static_cast<unsigned char>(pending_.empty() ? utf8[0] : pending_[0]);
+    const std::size_t length = std::max(Utf8SequenceLength(lead), HeldUnitLength(lead));
+    if (pending_.empty() && utf8.size() >= length) {
+        value = ValueOf(utf8.substr(0, length));
+        utf8.remove_prefix(length);
+        return true;
+    }
+    const std::size_t taken = std::min(length - pending_.size(), utf8.size());
+    pending_.append(utf8.substr(0, taken));
+    utf8.remove_prefix(taken);
+    if (pending_.size() < length) {
+        return false;
+    }
+    value = ValueOf(pending_);
+    pending_.clear();
+    return true;
+}
+
+std::uint32_t Utf8Values::ValueOf(std::string_view sequence) {
+    if (WellFormedSequenceAt(sequence) == sequence.size()) {
+        return DecodeUtf8Sequence(sequence);
+    }
+    std::uint32_t held = 0;
+    if (HeldUnitAt(sequence, held) == sequence.size() && held <= largestHeld_) {
+        return held;
+    }
+    faulted_ = true;
+    return 0xFFFD;
+}
+
 char32_t DecodeUtf8Sequence(std::string_view sequence) {
     const auto lead = static_cast<unsigned char>(sequence[0]);
     char32_t c = sequence.size() == 1 ? lead : lead & (0x7F >> sequence.size());

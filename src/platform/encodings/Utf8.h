@@ -21,6 +21,63 @@ std::size_t WellFormedSequenceAt(std::string_view bytes);
 // Whether the bytes, fewer than their first asks for, can still become a well-formed sequence.
 bool CouldBecomeSequence(std::string_view bytes);
 
+// A code unit of a UTF-16 or UTF-32 file that is no character (a lone surrogate, a value past
+// U+10FFFF) is held in the text as the sequence UTF-8's pattern gives its value, shortest form,
+// up to seven bytes (a lead FE carries 32 bits). That is no UTF-8, so the text control shows its
+// bytes as blobs, and the file's unit is written back from it. Any value: a character's is its
+// UTF-8.
+void AppendValueAsSequence(std::uint32_t value, std::string& out);
+// Writes it at `to`, which has room for seven bytes; returns how many it wrote.
+std::size_t WriteValueAsSequence(std::uint32_t value, char* to);
+// How long the sequence of a unit held so is, by its first byte; 0 where no such sequence starts.
+std::size_t HeldUnitLength(unsigned char lead);
+// The length of the sequence of a unit held so that the bytes start with, with its value; 0 where
+// they start with none (a well-formed UTF-8 sequence is none).
+std::size_t HeldUnitAt(std::string_view bytes, std::uint32_t& value);
+
+// UTF-8 as the values of a wider encoding's code units, a block at a time, a sequence split
+// between blocks taken whole: each character's value, and each held unit's up to the largest the
+// encoding has (0xFFFF for UTF-16). Anything else (bytes that are not UTF-8) is a fault, handed
+// on as U+FFFD where it ends; the rest goes on.
+class Utf8Values {
+public:
+    explicit Utf8Values(std::uint32_t largestHeld)
+        : largestHeld_(largestHeld) {}
+    // Hands each value to `put`.
+    template <typename Put> void Append(std::string_view utf8, Put put);
+    // A stream that ends inside a sequence is at fault.
+    void End();
+    bool Faulted() const { return faulted_; }
+
+private:
+    // Takes the sequence the bytes start with, or carry on the one the last block cut short, from
+    // `utf8`; its value once it is whole.
+    bool TakeSequence(std::string_view& utf8, std::uint32_t& value);
+    std::uint32_t ValueOf(std::string_view sequence);
+
+    std::uint32_t largestHeld_;
+    std::string pending_;
+    bool faulted_ = false;
+};
+
+template <typename Put> void Utf8Values::Append(std::string_view utf8, Put put) {
+    while (!utf8.empty()) {
+        if (pending_.empty()) {
+            std::size_t ascii = 0;
+            for (; ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80; ++ascii) {
+                put(static_cast<std::uint32_t>(utf8[ascii]));
+            }
+            utf8.remove_prefix(ascii);
+            if (utf8.empty()) {
+                return;
+            }
+        }
+        if (std::uint32_t value = 0; TakeSequence(utf8, value)) {
+            put(value);
+        }
+    }
+}
+
 // Counts, block by block, the sequences of a byte stream that are well-formed UTF-8 and the
 // bytes that are part of none (stray bytes), each on its own as a text control shows them. A
 // well-formed start of a sequence that the stream ends in is stray bytes, and counted apart too.

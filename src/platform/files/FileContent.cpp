@@ -3,6 +3,7 @@
 #include "codepages/CodePage.h"
 #include "encodings/TextPieces.h"
 #include "encodings/Utf16.h"
+#include "encodings/Utf32.h"
 #include "encodings/Utf8.h"
 #include "errors/Exceptions.h"
 #include "errors/Translated.h"
@@ -24,30 +25,43 @@ public:
     virtual void End() = 0;
 };
 
-// UTF-16 holds only characters; bytes that are not UTF-8 are none.
-class Utf16PieceEncoder final : public PieceEncoder {
+// Bytes that are not UTF-8 are no character, and UTF-16 and UTF-32 hold only characters and the
+// units that were none when the file was read.
+template <typename Encoder> class UnitsPieceEncoder final : public PieceEncoder {
 public:
-    Utf16PieceEncoder(const std::string& path, ByteOrder order)
+    UnitsPieceEncoder(const std::string& path, ByteOrder order, const char* refusal)
         : path_(path)
-        , encoder_(order) {}
+        , encoder_(order)
+        , refusal_(refusal) {}
 
     void Append(std::string_view utf8, std::string& out) override {
-        checker_.Feed(utf8);
         encoder_.Append(utf8, out);
+        RequireNoFault();
     }
-    void Check(std::string_view utf8) override { checker_.Feed(utf8); }
-    void End() override {
-        if (!checker_.Valid()) {
-            throw EWriteError(path_, Translated("Files", "the file is UTF-16, which holds "
-                                                         "characters only, and the text has bytes "
-                                                         "that are not UTF-8 characters"));
+    // The encoded units are written into a scratch a chunk at a time, to keep it small.
+    void Check(std::string_view utf8) override {
+        constexpr std::size_t kChunk = 1 << 20;
+        for (std::size_t at = 0; at < utf8.size(); at += kChunk) {
+            scratch_.clear();
+            Append(utf8.substr(at, kChunk), scratch_);
         }
+    }
+    void End() override {
+        encoder_.End();
+        RequireNoFault();
     }
 
 private:
+    void RequireNoFault() const {
+        if (encoder_.Faulted()) {
+            throw EWriteError(path_, Translated("Files", refusal_));
+        }
+    }
+
     const std::string& path_;
-    Utf8Checker checker_;
-    Utf16Encoder encoder_;
+    Encoder encoder_;
+    const char* refusal_;
+    std::string scratch_;
 };
 
 // A one-byte code page holds only its own characters.
@@ -94,8 +108,18 @@ private:
 
 // None where the text's bytes are the file's.
 std::unique_ptr<PieceEncoder> EncoderOf(const std::string& path, FileEncoding encoding) {
+    // Each marked for translation here, and said in UnitsPieceEncoder.
     if (IsUtf16(encoding)) {
-        return std::make_unique<Utf16PieceEncoder>(path, Utf16Order(encoding));
+        return std::make_unique<UnitsPieceEncoder<Utf16Encoder>>(
+            path, UnitOrder(encoding),
+            QT_TRANSLATE_NOOP("Files", "the file is UTF-16, which holds characters only, and the "
+                                       "text has bytes that are not UTF-8 characters"));
+    }
+    if (IsUtf32(encoding)) {
+        return std::make_unique<UnitsPieceEncoder<Utf32Encoder>>(
+            path, UnitOrder(encoding),
+            QT_TRANSLATE_NOOP("Files", "the file is UTF-32, which holds characters only, and the "
+                                       "text has bytes that are not UTF-8 characters"));
     }
     const auto page = encoding.form == FileEncoding::Form::CodePage
                           ? CodePage::Numbered(encoding.codePage)

@@ -8,6 +8,7 @@
 #include "encodings/ByteCounts.h"
 #include "encodings/LineBreakNormalizer.h"
 #include "encodings/Utf16.h"
+#include "encodings/Utf32.h"
 #include "encodings/Utf8.h"
 #include "errors/Exceptions.h"
 #include "errors/Translated.h"
@@ -30,6 +31,9 @@
 namespace {
 
 constexpr qint64 kBlockSize = 1 << 20;
+// What the encoding of a file without a mark is told from first: enough units for their zero
+// bytes to tell UTF-16 and UTF-32, little enough to cost nothing.
+constexpr qint64 kSampleSize = 1 << 16;
 
 // The text control counts positions in long, which is 32 bits where it is narrower than a
 // pointer (Windows).
@@ -109,62 +113,90 @@ CodePage CodePageOf(FileEncoding encoding, const std::string& path) {
     return *page;
 }
 
+// A file read as UTF-16 or UTF-32 whose length is no whole number of units: in the words of a
+// mark when it has one, else of its length, which is all the user had to go by.
+std::string NotWholeUnits(FileEncoding encoding, std::string_view fault, std::uint64_t bytes) {
+    // The fault is one of the decoders' words, each marked for translation where it is said.
+    const std::string said = Translated("Files", std::string(fault).c_str());
+    const bool utf16 = IsUtf16(encoding);
+    if (encoding.marked) {
+        return FilledIn(utf16 ? Translated("Files", "it is marked as UTF-16 but holds %1, so it is "
+                                                    "not UTF-16 text")
+                              : Translated("Files", "it is marked as UTF-32 but holds %1, so it is "
+                                                    "not UTF-32 text"),
+                        {said});
+    }
+    return FilledIn(utf16 ? Translated("Files", "it holds %1 bytes, an odd number, so it cannot be "
+                                                "UTF-16 text, whose characters take two bytes or "
+                                                "four")
+                          : Translated("Files", "it holds %1 bytes, not a multiple of four, so it "
+                                                "cannot be UTF-32 text, whose characters take four "
+                                                "bytes each"),
+                    {std::to_string(bytes)});
+}
+
 // The text a file's blocks hold: without its byte order mark, and UTF-8 where the file is UTF-16
-// or, when asked, in a one-byte code page.
+// or UTF-32 or, when asked, in a one-byte code page.
 class TextDecoder {
 public:
     TextDecoder(std::optional<FileEncoding> encoding, bool decodeCodePage, const std::string& path)
         : path_(path)
-        , markLeft_(encoding ? ByteOrderMark(*encoding).size() : 0) {
-        if (encoding && IsUtf16(*encoding)) {
-            utf16_.emplace(Utf16Order(*encoding));
-        } else if (encoding && encoding->form == FileEncoding::Form::CodePage && decodeCodePage) {
-            codePage_.emplace(CodePageOf(*encoding, path));
+        , encoding_(encoding.value_or(FileEncoding::Bytes))
+        , markLeft_(ByteOrderMark(encoding_).size()) {
+        if (IsUtf16(encoding_)) {
+            utf16_.emplace(UnitOrder(encoding_));
+        } else if (IsUtf32(encoding_)) {
+            utf32_.emplace(UnitOrder(encoding_));
+        } else if (encoding_.form == FileEncoding::Form::CodePage && decodeCodePage) {
+            codePage_.emplace(CodePageOf(encoding_, path));
         }
     }
 
-    // Valid until the next block. Raises EReadError.
+    // Valid until the next block.
     std::string_view Decode(std::string_view block) {
+        bytes_ += block.size();
         const std::size_t mark = std::min(markLeft_, block.size());
         markLeft_ -= mark;
         block.remove_prefix(mark);
-        if (!utf16_ && !codePage_) {
+        if (!utf16_ && !utf32_ && !codePage_) {
             return block;
         }
         decoded_.clear();
         if (codePage_) {
             codePage_->Append(block, decoded_);
-            return decoded_;
+        } else if (utf16_) {
+            utf16_->Append(block, decoded_);
+        } else {
+            utf32_->Append(block, decoded_);
         }
-        utf16_->Append(block, decoded_);
-        RaiseOnFault();
         return decoded_;
     }
 
-    // Raises EReadError when the file ends inside a character.
-    void End() {
+    // What the end of the file completes, valid until the next call. Raises EReadError when the
+    // file ends inside a unit.
+    std::string_view End() {
+        decoded_.clear();
+        std::string_view fault;
         if (utf16_) {
-            utf16_->End();
-            RaiseOnFault();
+            utf16_->End(decoded_);
+            fault = utf16_->Fault();
+        } else if (utf32_) {
+            utf32_->End();
+            fault = utf32_->Fault();
         }
+        if (!fault.empty()) {
+            throw EReadError(path_, NotWholeUnits(encoding_, fault, bytes_));
+        }
+        return decoded_;
     }
 
 private:
-    void RaiseOnFault() const {
-        if (!utf16_->Fault().empty()) {
-            // The fault is one of the decoder's words, each marked for translation where it is
-            // said.
-            const std::string fault(utf16_->Fault());
-            throw EReadError(path_,
-                             FilledIn(Translated("Files", "it is marked as UTF-16 but "
-                                                          "holds %1, so it is not UTF-16 text"),
-                                      {Translated("Files", fault.c_str())}));
-        }
-    }
-
     const std::string& path_;
+    FileEncoding encoding_;
     std::size_t markLeft_;
+    std::uint64_t bytes_ = 0;
     std::optional<Utf16Decoder> utf16_;
+    std::optional<Utf32Decoder> utf32_;
     std::optional<CodePageDecoder> codePage_;
     std::string decoded_;
 };
@@ -179,7 +211,7 @@ PlainTextReader::PlainTextReader(const std::string& path, std::size_t limit)
     , limit_(limit)
     , codePages_(SystemCodePages()) {
     OpenRegularFile(file_, path);
-    start_ = file_.peek(4).toStdString();
+    start_ = file_.peek(kSampleSize).toStdString();
     if (const FileEncoding marked = EncodingMarkedBy(start_); marked != FileEncoding::Bytes) {
         encoding_ = marked;
     }
@@ -189,31 +221,42 @@ void PlainTextReader::ReadAs(FileEncoding encoding) {
     encoding_ = WithMarkOf(encoding, start_);
 }
 
+// The encoding of a file without a mark is told by its bytes: UTF-16 or UTF-32 by the zero bytes
+// of its first ones, before it is read, since those are measured as the UTF-8 they decode to; UTF-8
+// or a code page once all of it has been counted (see ChooseEncoding).
 PlainTextReader::TextShape PlainTextReader::Measure() {
+    if (!encoding_) {
+        encoding_ = EncodingByZeroBytes(start_, FileSize());
+    }
     std::size_t size = 0;
     LineBreakNormalizer normalizer;
     Utf8Census census;
     ByteCounts counts;
-    // UTF-16 comes out as UTF-8; anything else is counted as it is, before it is decoded.
-    const bool utf16 = encoding_ && IsUtf16(*encoding_);
+    // UTF-16 and UTF-32 come out as UTF-8; anything else is counted as it is, before it is decoded.
+    const bool units = encoding_ && (IsUtf16(*encoding_) || IsUtf32(*encoding_));
+    // Which bytes a text holds matters only where it is read in a code page, which grows them.
+    const bool codePage = encoding_ && encoding_->form == FileEncoding::Form::CodePage;
     std::uint64_t counted = 0;
     const std::uint64_t fileSize = FileSize();
     ReadText(false, [&](std::string_view text) {
         size += normalizer.Measure(text.data(), text.size());
         RequireRoomFor(size);
+        if (codePage) {
+            counts.Feed(text);
+            return;
+        }
         // Counted whole where the count is shown; where the encoding is still to be found, only
         // until the count can no longer make the file UTF-8.
         const bool decided =
             !encoding_ && census.NotUtf8Whatever(fileSize - std::min(fileSize, counted));
-        if (!utf16 && !decided) {
+        if (!units && !decided) {
             census.Feed(text);
             counted += text.size();
         }
     });
     census.End();
-    // Which bytes a text holds matters only where it is not UTF-8; a UTF-8 file is not read again
-    // to count them.
-    if (!utf16 && !census.Valid()) {
+    // A UTF-8 file is not read again to count its bytes: it is no code page's.
+    if (!encoding_ && !census.Valid()) {
         ReadText(false, [&counts](std::string_view text) { counts.Feed(text); });
     }
     if (!encoding_) {
@@ -261,7 +304,9 @@ void PlainTextReader::ReadText(bool decodeCodePage,
                                const std::function<void(std::string_view text)>& consume) {
     TextDecoder decoder(encoding_, decodeCodePage, path_);
     ReadBlocks([&](const char* block, std::size_t n) { consume(decoder.Decode({block, n})); });
-    decoder.End();
+    if (const std::string_view last = decoder.End(); !last.empty()) {
+        consume(last);
+    }
 }
 
 void PlainTextReader::ReadBlocks(

@@ -17,9 +17,10 @@
 
 // Reads a regular file in large blocks, handing on its text with every line break (CR LF, lone
 // CR, lone LF) made CR LF and every other byte kept. A byte order mark is not part of the text;
-// a UTF-16 file's text is handed on as UTF-8, and one that is not valid UTF-16 is refused; so is a
-// one-byte code page's. A file without a mark is taken to be in the encoding its bytes suggest
-// (see ChooseEncoding), unless told which. Anything
+// a UTF-16 or UTF-32 file's text is handed on as UTF-8, its units that are no character held (see
+// AppendValueAsSequence), and one that holds no whole number of units is refused; a one-byte code
+// page's is handed on as UTF-8 too. A file without a mark is taken to be in the encoding its bytes
+// suggest (see Measure), unless told which. Anything
 // else (a FIFO, a device, a folder) is refused at once. A text larger than the machine's memory, or
 // than the given limit, is refused while it is measured; so is a file whose text changes between
 // measuring and reading.
@@ -65,7 +66,7 @@ private:
 
     std::string path_;
     std::size_t limit_;
-    std::string start_; // the file's first bytes, which may be a byte order mark
+    std::string start_; // the file's first bytes, which may be a byte order mark, as a sample
     std::optional<FileEncoding> encoding_;
     std::vector<CodePage> codePages_;
     std::size_t measured_ = 0;

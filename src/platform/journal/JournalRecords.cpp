@@ -41,7 +41,7 @@ bool ReadEncoding(std::uint64_t number, std::optional<FileEncoding>& encoding) {
     const auto form = number & 0xff;
     const auto marked = (number >> 8) & 0xff;
     const auto codePage = number >> 16;
-    if (form > static_cast<std::uint64_t>(FileEncoding::Form::CodePage) || marked > 1 ||
+    if (form > static_cast<std::uint64_t>(FileEncoding::kLastForm) || marked > 1 ||
         codePage > 0xffff) {
         return false;
     }

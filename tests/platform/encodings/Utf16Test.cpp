@@ -27,36 +27,73 @@ TEST(Utf16, EncodesAndDecodesWholeWhereverTheBlocksAreCut) {
             std::string decoded;
             decoder.Append(std::string_view(utf16).substr(0, cut), decoded);
             decoder.Append(std::string_view(utf16).substr(cut), decoded);
-            decoder.End();
+            decoder.End(decoded);
             EXPECT_EQ(decoder.Fault(), "") << "UTF-16 cut at " << cut;
             EXPECT_EQ(decoded, kText) << "UTF-16 cut at " << cut;
         }
     }
 }
 
-// Wherever the blocks are cut, a surrogate pair split between them included.
-TEST(Utf16, DecodingFindsWhatIsNotUtf16) {
+// A lone surrogate is held as its sequence, which is no UTF-8, and written back as its unit; an odd
+// number of bytes is a fault. Wherever the blocks are cut, a surrogate pair split between them
+// included.
+TEST(Utf16, KeepsLoneSurrogatesAndFindsAnOddNumberOfBytes) {
     struct Case {
+        const char* name;
         std::string littleEndian;
+        std::string text;
         std::string_view fault;
     };
     const Case cases[] = {
-        {"a\0b"s, "an odd number of bytes"},
-        {"\x3D\xD8"s, "a lone surrogate"},                 // a high half at the end
-        {"\x3D\xD8\x61\x00"s, "a lone surrogate"},         // a high half before a letter
-        {"\x1E\xDD\x61\x00"s, "a lone surrogate"},         // a low half first
-        {"\x3D\xD8\x3D\xD8\x1E\xDD"s, "a lone surrogate"}, // two high halves
+        {"an odd number", "a\0b"s, "a", "an odd number of bytes"},
+        {"a high half at the end", "a\0\x3D\xD8"s, "a\xED\xA0\xBD", ""},
+        {"a high half before a letter", "\x3D\xD8\x61\x00"s,
+         "\xED\xA0\xBD"
+         "a",
+         ""},
+        {"a low half first", "\x1E\xDD\x61\x00"s,
+         "\xED\xB4\x9E"
+         "a",
+         ""},
+        {"two high halves, then a low", "\x3D\xD8\x3D\xD8\x1E\xDD"s, "\xED\xA0\xBD\xF0\x9F\x94\x9E",
+         ""},
+        {"a low half after a pair", "\x3D\xD8\x1E\xDD\x1E\xDD"s, "\xF0\x9F\x94\x9E\xED\xB4\x9E",
+         ""},
     };
     for (const Case& c : cases) {
         for (std::size_t cut = 0; cut <= c.littleEndian.size(); ++cut) {
+            SCOPED_TRACE(std::string(c.name) + ", cut at " + std::to_string(cut));
             Utf16Decoder decoder(ByteOrder::LittleEndian);
             std::string decoded;
             decoder.Append(std::string_view(c.littleEndian).substr(0, cut), decoded);
             decoder.Append(std::string_view(c.littleEndian).substr(cut), decoded);
-            decoder.End();
-            EXPECT_EQ(decoder.Fault(), c.fault)
-                << testing::PrintToString(c.littleEndian) << " cut at " << cut;
+            decoder.End(decoded);
+            EXPECT_EQ(decoder.Fault(), c.fault);
+            if (!c.fault.empty()) {
+                continue;
+            }
+            EXPECT_EQ(decoded, c.text);
+            Utf16Encoder encoder(ByteOrder::LittleEndian);
+            std::string encoded;
+            encoder.Append(std::string_view(decoded).substr(0, cut), encoded);
+            encoder.Append(std::string_view(decoded).substr(cut), encoded);
+            encoder.End();
+            EXPECT_FALSE(encoder.Faulted());
+            EXPECT_EQ(encoded, c.littleEndian);
         }
+    }
+}
+
+// Bytes that are neither UTF-8 nor a lone surrogate held are told, a value UTF-16 has no unit for
+// (held as UTF-32 holds it) and a sequence cut off at the end among them.
+TEST(Utf16, EncodingTellsBytesItCannotWrite) {
+    for (const std::string& utf8 :
+         {"caf\xe9"s, "\xe2\x82"s, "\xf4\x90\x80\x80"s, "\xed\xa0"s, "\xc0\xaf"s}) {
+        Utf16Encoder encoder(ByteOrder::BigEndian);
+        std::string encoded;
+        encoder.Append(utf8, encoded);
+        encoder.End();
+        EXPECT_TRUE(encoder.Faulted()) << testing::PrintToString(utf8);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "errors/Exceptions.h"
 #include "files/PlainTextSave.h"
 
+#include <QString>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +26,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using namespace std::string_literals;
 
 class PlainTextFile : public testing::Test {
 protected:
@@ -79,6 +82,18 @@ std::string LoadPlainTextFile(const std::string& path) {
     return text;
 }
 
+// UTF-8 text as UTF-32 bytes, by Qt's conversion, for checking our own.
+std::string Utf32Bytes(const std::string& utf8, bool bigEndian) {
+    std::string bytes;
+    for (const char32_t c :
+         QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toStdU32String()) {
+        for (int i = 0; i < 4; ++i) {
+            bytes += static_cast<char>(c >> (bigEndian ? 24 - 8 * i : 8 * i));
+        }
+    }
+    return bytes;
+}
+
 std::string EveryByteValue() {
     std::string bytes;
     for (int b = 0; b < 256; ++b) {
@@ -125,7 +140,11 @@ TEST_F(PlainTextFile, AMarkedFileGivesItsTextAndIsWrittenBackAsItWas) {
         {"UTF-8 with a mark", "\xEF\xBB\xBF" + text, FileEncoding::Utf8WithMark, text},
         {"UTF-16 LE", "\xFF\xFE" + Utf16Bytes(text, false), FileEncoding::Utf16LittleEndian, text},
         {"UTF-16 BE", "\xFE\xFF" + Utf16Bytes(text, true), FileEncoding::Utf16BigEndian, text},
+        {"UTF-32 LE", "\xFF\xFE\0\0"s + Utf32Bytes(text, false), FileEncoding::Utf32LittleEndian,
+         text},
+        {"UTF-32 BE", "\0\0\xFE\xFF"s + Utf32Bytes(text, true), FileEncoding::Utf32BigEndian, text},
         {"only a mark", "\xFF\xFE", FileEncoding::Utf16LittleEndian, ""},
+        {"only UTF-32's mark", "\0\0\xFE\xFF"s, FileEncoding::Utf32BigEndian, ""},
         {"not a mark", "\xFF\xFD", FileEncoding::Bytes, "\xFF\xFD"},
     };
     for (const Case& c : cases) {
@@ -249,6 +268,9 @@ TEST_F(PlainTextFile, ASaveOfATextItsEncodingCannotHoldLeavesTheOldFile) {
          "the file is Windows-1251, which has no \u201c\uFFFD\u201d"},
         {"a byte that is not UTF-8 in UTF-16", firstPiece + "\xe9", FileEncoding::Utf16LittleEndian,
          utf16Fault},
+        {"a byte that is not UTF-8 in UTF-32", firstPiece + "\xe9", FileEncoding::Utf32BigEndian,
+         "the file is UTF-32, which holds characters only, and the text has bytes that are not "
+         "UTF-8 characters"},
     };
     for (const Case& c : cases) {
         for (const bool inPlace : {false, true}) {
@@ -287,24 +309,180 @@ TEST_F(PlainTextFile, AUtf16FileIsReadWholeAcrossBlocks) {
     EXPECT_EQ(LoadPlainTextFile(Path("big.txt")), expected);
 }
 
-TEST_F(PlainTextFile, AFileMarkedAsUtf16ThatIsNotIsRefused) {
+// A file in UTF-16 or UTF-32, marked or not, is read in its units, its line breaks made CR LF as
+// characters and never as bytes (U+0D0A is 0D 0A in UTF-16 BE, U+010A holds 0A), and is written
+// back byte for byte once its line breaks are CR LF. A unit that is no character (a lone
+// surrogate, a value past U+10FFFF) is held as its sequence, shown as blobs, and kept.
+TEST_F(PlainTextFile, AFileInUnitsIsReadInThemAndWrittenBackByteForByte) {
+    using Form = FileEncoding::Form;
+    const std::string characters = "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xE0\xB4\x8A"
+                                   "\xC4\x8A\xC8\x8D\xF0\x90\x8C\x8A\r\n"; // ഊ Ċ ȍ 𐌊
+    const std::string text = characters + "A line\r\n" + characters + "end";
+    const std::string lineBreaks = "lf\ncr\rcrlf\r\n\n\r";
+    const std::string lineBreaksText = "lf\r\ncr\r\ncrlf\r\n\r\n\r\n";
+    struct Case {
+        const char* name;
+        std::string file;
+        Form form;
+        std::string text;
+        std::string saved; // the file's own bytes when empty
+    };
+    std::vector<Case> cases;
+    for (const bool big : {false, true}) {
+        const std::string utf16Mark = big ? "\xFE\xFF" : "\xFF\xFE";
+        const std::string utf32Mark = big ? "\0\0\xFE\xFF"s : "\xFF\xFE\0\0"s;
+        const Form utf16 = big ? Form::Utf16BigEndian : Form::Utf16LittleEndian;
+        const Form utf32 = big ? Form::Utf32BigEndian : Form::Utf32LittleEndian;
+        const auto unit16 = [big](std::uint16_t u) {
+            return big ? std::string{static_cast<char>(u >> 8), static_cast<char>(u)}
+                       : std::string{static_cast<char>(u), static_cast<char>(u >> 8)};
+        };
+        const auto unit32 = [big](std::uint32_t u) {
+            std::string bytes;
+            for (int i = 0; i < 4; ++i) {
+                bytes += static_cast<char>(u >> (big ? 24 - 8 * i : 8 * i));
+            }
+            return bytes;
+        };
+        cases.push_back({"UTF-16, no mark", Utf16Bytes(text, big), utf16, text, {}});
+        cases.push_back({"UTF-16, marked", utf16Mark + Utf16Bytes(text, big), utf16, text, {}});
+        cases.push_back({"UTF-32, no mark", Utf32Bytes(text, big), utf32, text, {}});
+        cases.push_back({"UTF-32, marked", utf32Mark + Utf32Bytes(text, big), utf32, text, {}});
+        cases.push_back({"UTF-16, lone LF and CR", Utf16Bytes(lineBreaks, big), utf16,
+                         lineBreaksText, Utf16Bytes(lineBreaksText, big)});
+        cases.push_back({"UTF-32, lone LF and CR", utf32Mark + Utf32Bytes(lineBreaks, big), utf32,
+                         lineBreaksText, utf32Mark + Utf32Bytes(lineBreaksText, big)});
+        cases.push_back({"UTF-16, lone surrogates",
+                         utf16Mark + Utf16Bytes("ab", big) + unit16(0xDC00) + unit16(0xD800) +
+                             Utf16Bytes("\r\n", big) + unit16(0xDBFF),
+                         utf16,
+                         "ab\xED\xB0\x80\xED\xA0\x80\r\n\xED\xAF\xBF",
+                         {}});
+        cases.push_back({"UTF-32, marked, units that are no characters",
+                         utf32Mark + Utf32Bytes("x ", big) + unit32(0xD800) + unit32(0x110000) +
+                             unit32(0xFFFFFFFF) + Utf32Bytes("\r\ny", big),
+                         utf32,
+                         "x \xED\xA0\x80\xF4\x90\x80\x80\xFE\x83\xBF\xBF\xBF\xBF\xBF\r\ny",
+                         {}});
+        // Found without a mark where such units are few among characters.
+        const std::string many(300, 'x');
+        cases.push_back({"UTF-32, no mark, a unit past U+10FFFF",
+                         Utf32Bytes(many, big) + unit32(0x7FFFFFFF) + Utf32Bytes("\r\n", big),
+                         utf32,
+                         many + "\xFD\xBF\xBF\xBF\xBF\xBF\r\n",
+                         {}});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            std::string(c.name) + ", " +
+            (c.form == Form::Utf16BigEndian || c.form == Form::Utf32BigEndian ? "BE" : "LE"));
+        WriteFileBytes(Path("in.txt"), c.file);
+        PlainTextReader reader(Path("in.txt"));
+        reader.TryCodePages({*CodePage::Numbered(1252)});
+        const PlainTextReader::TextShape shape = reader.Measure();
+        EXPECT_EQ(reader.Encoding().form, c.form);
+        EXPECT_TRUE(shape.utf8);
+        std::string loaded;
+        reader.ReadAll([&loaded](std::string_view block) { loaded += block; });
+        EXPECT_EQ(loaded, c.text);
+        EXPECT_EQ(shape.size, c.text.size());
+        SavePlainTextFile(Path("out.txt"), loaded, reader.Encoding());
+        EXPECT_EQ(ReadFileBytes(Path("out.txt")), c.saved.empty() ? c.file : c.saved);
+    }
+}
+
+// A file whose mark says UTF-16 or UTF-32 is refused when it holds no whole number of units, in
+// the words of its mark; one the user chose to read so, in those of its length.
+TEST_F(PlainTextFile, AFileThatIsNoWholeNumberOfUnitsIsRefused) {
     struct Case {
         std::string file;
-        const char* fault;
+        std::optional<FileEncoding> chosen;
+        std::string reason;
     };
+    const std::string nine = "caf\xC3\xA9\r\nxy";
     const Case cases[] = {
         {"\xFF\xFE"
          "a",
-         "an odd number of bytes"},
-        {"\xFF\xFE" + std::string(1 << 20, 'a') + "\x3D\xD8", "a lone surrogate"},
-        {std::string("\xFE\xFF\xDC\x00", 4), "a lone surrogate"},
+         {},
+         "it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text"},
+        {"\xFE\xFF" + std::string(1 << 20, 'a') + "b",
+         {},
+         "it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text"},
+        {"\xFF\xFE\0\0"
+         "a\0\0"s,
+         {},
+         "it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so "
+         "it is not UTF-32 text"},
+        {"\0\0\xFE\xFF\0\0\0a\0\0"s,
+         {},
+         "it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so "
+         "it is not UTF-32 text"},
+        {nine, FileEncoding::Utf16LittleEndian,
+         "it holds 9 bytes, an odd number, so it cannot be UTF-16 text, whose characters take two "
+         "bytes or four"},
+        {nine, FileEncoding::Utf16BigEndian,
+         "it holds 9 bytes, an odd number, so it cannot be UTF-16 text, whose characters take two "
+         "bytes or four"},
+        {nine + "z", FileEncoding::Utf32LittleEndian,
+         "it holds 10 bytes, not a multiple of four, so it cannot be UTF-32 text, whose "
+         "characters take four bytes each"},
+        {std::string(3 << 20, 'a') + "bc", FileEncoding::Utf32BigEndian,
+         "it holds 3145730 bytes, not a multiple of four, so it cannot be UTF-32 text, whose "
+         "characters take four bytes each"},
     };
     for (const Case& c : cases) {
         WriteFileBytes(Path("bad.txt"), c.file);
-        ExpectError<EReadError>([&] { LoadPlainTextFile(Path("bad.txt")); },
-                                "Cannot read file " + Path("bad.txt") +
-                                    ": it is marked as UTF-16 but holds " + c.fault +
-                                    ", so it is not UTF-16 text");
+        ExpectError<EReadError>(
+            [&] {
+                PlainTextReader reader(Path("bad.txt"));
+                if (c.chosen) {
+                    reader.ReadAs(*c.chosen);
+                }
+                reader.Measure();
+                reader.ReadAll([](std::string_view) {});
+            },
+            "Cannot read file " + Path("bad.txt") + ": " + c.reason);
+    }
+}
+
+// Read again as another encoding, a file is read as that, whatever it holds: UTF-8 in a code page
+// (each of its bytes a character), a marked file as UTF-8 (the mark's bytes its first).
+TEST_F(PlainTextFile, AFileIsReadAsTheEncodingChosenWhateverItHolds) {
+    struct Case {
+        const char* name;
+        std::string file;
+        FileEncoding chosen;
+        std::string text;
+    };
+    const std::string cafe = "caf\xC3\xA9\r\n";
+    const Case cases[] = {
+        {"UTF-8 as Windows-1252", cafe, FileEncoding::InCodePage(1252), "caf\u00C3\u00A9\r\n"},
+        {"UTF-8 as KOI8-R", cafe, FileEncoding::InCodePage(20866), "caf\u0446\u2558\r\n"},
+        {"UTF-8 as IBM 866, with an ASCII block before", std::string(3 << 20, 'a') + cafe,
+         FileEncoding::InCodePage(866), std::string(3 << 20, 'a') + "caf\u251C\u0439\r\n"},
+        {"UTF-16 as UTF-8",
+         "\xFF\xFE"
+         "a\0"s,
+         FileEncoding::Utf8,
+         "\xFF\xFE"
+         "a\0"s},
+        {"UTF-8 as UTF-16", cafe + "!", FileEncoding::Utf16LittleEndian,
+         "\u6163\uC366\u0DA9\u210A"},
+        {"UTF-16 with a mark as UTF-32",
+         "\xFF\xFE"
+         "a\0"s,
+         FileEncoding::Utf32BigEndian, "\xFE\x83\xBF\xBF\xA6\x84\x80"},
+    };
+    for (const Case& c : cases) {
+        WriteFileBytes(Path("in.txt"), c.file);
+        PlainTextReader reader(Path("in.txt"));
+        reader.ReadAs(c.chosen);
+        const PlainTextReader::TextShape shape = reader.Measure();
+        EXPECT_EQ(reader.Encoding().form, c.chosen.form) << c.name;
+        std::string loaded;
+        reader.ReadAll([&loaded](std::string_view block) { loaded += block; });
+        EXPECT_EQ(loaded, c.text) << c.name;
+        EXPECT_EQ(shape.size, c.text.size()) << c.name;
     }
 }
 
