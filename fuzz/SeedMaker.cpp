@@ -1,7 +1,7 @@
 // Writes the fuzz targets' first inputs with the program's own writers: journals written by the
-// journal's writer, UTF-16 and code pages from the encoders the saves use, texts turned by the
-// ciphers; and window descriptions as deep and as large as the reader is tried with.
-// Usage: seed_maker folder; each target's seeds go to folder/<Target>.
+// journal's writer, UTF-16, UTF-32 and code pages from the encoders the saves use, texts turned by
+// the ciphers; and window descriptions as deep and as large as the reader is tried with. Usage:
+// seed_maker folder; each target's seeds go to folder/<Target>.
 
 #include "RotationCiphers.h"
 #include "codepages/CodePage.h"
@@ -10,6 +10,7 @@
 #include "encodings/ByteSubstitution.h"
 #include "encodings/FileEncoding.h"
 #include "encodings/Utf16.h"
+#include "encodings/Utf32.h"
 #include "errors/Exceptions.h"
 #include "journal/JournalWriter.h"
 
@@ -206,6 +207,28 @@ void WriteUtf16(const fs::path& folder) {
     }
 }
 
+// The same, in UTF-32, with units that are no character among them: a surrogate, the first value
+// past U+10FFFF and the largest.
+void WriteUtf32(const fs::path& folder) {
+    int n = 0;
+    std::string held;
+    for (const std::uint32_t unit : {0xD800u, 0x110000u, 0xFFFFFFFFu}) {
+        AppendValueAsSequence(unit, held);
+    }
+    std::vector<std::string> texts = kTexts;
+    texts.push_back("x" + held + "\r\n" + held);
+    for (const std::string& text : texts) {
+        for (const FileEncoding encoding :
+             {FileEncoding::Utf32LittleEndian, FileEncoding::Utf32BigEndian}) {
+            const ByteOrder order = UnitOrder(encoding);
+            std::string bytes{order == ByteOrder::BigEndian ? '\1' : '\0', '\7'};
+            bytes += ByteOrderMark(encoding);
+            Utf32Encoder(order).Append(text, bytes);
+            Write(folder / "Utf32Fuzz" / std::to_string(n++), bytes);
+        }
+    }
+}
+
 // Choice bytes, then the text: Utf8 and LineBreaks take two, Substitution's deduction takes
 // the old text and the new one in halves.
 void WriteTexts(const fs::path& folder) {
@@ -255,6 +278,7 @@ int main(int argc, char** argv) {
     const fs::path folder = argv[1];
     WriteJournals(folder);
     WriteUtf16(folder);
+    WriteUtf32(folder);
     WriteCodePages(folder);
     WriteTexts(folder);
     WriteLargeDescriptions(folder);

@@ -1,6 +1,7 @@
-// UTF-16 as files carry it: decoded whole and in blocks against a decoding by hand, the same
-// faults found, and the encoder giving the file's bytes back from the text, however the text is
-// cut. The byte order mark read is the one the bytes start with.
+// UTF-16 as files carry it: decoded whole and in blocks against a decoding by hand, lone
+// surrogates held as their sequences, the same fault found, and the encoder giving the file's
+// bytes back from the text, however the text is cut. The byte order mark read is the one the
+// bytes start with.
 // Input: a choice of byte order, one of where blocks are cut, then the bytes.
 
 #include "Fuzzing.h"
@@ -23,7 +24,7 @@ Decoded DecodeInBlocks(const std::vector<std::string_view>& blocks, ByteOrder or
     for (const std::string_view block : blocks) {
         decoder.Append(block, decoded.text);
     }
-    decoder.End();
+    decoder.End(decoded.text);
     decoded.fault = decoder.Fault();
     return decoded;
 }
@@ -54,8 +55,8 @@ void PutUtf8(char32_t c, std::string& out) {
     }
 }
 
-// The text, or the fault the decoder names: a lone surrogate met on the way, before the bytes
-// are found odd at the end, before a high surrogate left waiting there.
+// The text, a lone surrogate as the three bytes UTF-8's pattern gives it; or the fault of an odd
+// number of bytes.
 Decoded DecodeByHand(std::string_view bytes, ByteOrder order) {
     Decoded decoded;
     std::optional<char32_t> high;
@@ -67,29 +68,42 @@ Decoded DecodeByHand(std::string_view bytes, ByteOrder order) {
         if (high && IsLow(unit)) {
             PutUtf8(0x10000 + ((*high - 0xD800) << 10) + (unit - 0xDC00), decoded.text);
             high.reset();
-        } else if (high || IsLow(unit)) {
-            return {{}, "a lone surrogate"};
-        } else if (IsHigh(unit)) {
+            continue;
+        }
+        if (high) {
+            PutUtf8(*high, decoded.text);
+            high.reset();
+        }
+        if (IsHigh(unit)) {
             high = unit;
         } else {
             PutUtf8(unit, decoded.text);
         }
     }
     if (bytes.size() % 2 != 0) {
-        decoded.fault = "an odd number of bytes";
-    } else if (high) {
-        decoded.fault = "a lone surrogate";
+        return {{}, "an odd number of bytes"};
+    }
+    if (high) {
+        PutUtf8(*high, decoded.text);
     }
     return decoded;
 }
 
-std::string Encode(const std::vector<std::string_view>& blocks, ByteOrder order) {
-    Utf16Encoder encoder(order);
+struct Encoded {
     std::string bytes;
+    bool faulted;
+    bool operator==(const Encoded&) const = default;
+};
+
+Encoded Encode(const std::vector<std::string_view>& blocks, ByteOrder order) {
+    Utf16Encoder encoder(order);
+    Encoded encoded;
     for (const std::string_view block : blocks) {
-        encoder.Append(block, bytes);
+        encoder.Append(block, encoded.bytes);
     }
-    return bytes;
+    encoder.End();
+    encoded.faulted = encoder.Faulted();
+    return encoded;
 }
 
 } // namespace
@@ -115,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(whole.text == expected.text, "the whole bytes decoded");
     Require(inBlocks.text == expected.text, "the bytes decoded in blocks");
-    Require(Encode(Blocks(whole.text, cuts ^ 0x5A), order) == bytes, "the text encoded again");
+    Require(Encode(Blocks(whole.text, cuts ^ 0x5A), order) == Encoded{std::string(bytes), false},
+            "the text encoded again");
     return 0;
 }
