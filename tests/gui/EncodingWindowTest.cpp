@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -178,6 +179,98 @@ TEST_F(Encodings, ReopenWithEncodingReadsTheFileAgainAndAsksFirstAboutChanges) {
     EXPECT_EQ(ReadFileBytes(path), kWindows1251);
 }
 
+// A UTF-8 file with characters above ASCII, reopened in a one-byte code page, shows each of its
+// bytes as that code page's character and is saved as its bytes again.
+TEST_F(Encodings, AUtf8FileReopenedInACodePageShowsItsBytesAsThatCodePagesCharacters) {
+    const std::string cafe = "caf\xC3\xA9\r\n";
+    const std::string path = Write("cafe.txt", cafe);
+    Open(path);
+    EXPECT_EQ(Field().toStdString(), "UTF-8");
+    const std::pair<const char*, std::string> cases[] = {
+        {"Windows-1252", "caf\u00C3\u00A9\r\n"},
+        {"KOI8-R", "caf\u0446\u2558\r\n"},
+    };
+    for (const auto& [encoding, text] : cases) {
+        QString refusal;
+        const QPointer<QTimer> poll = AnswerNextModal<QMessageBox>([&refusal](QMessageBox& box) {
+            refusal = box.text();
+            box.accept();
+        });
+        ReopenAs(encoding).trigger();
+        delete poll;
+        EXPECT_EQ(refusal.toStdString(), "") << encoding;
+        EXPECT_EQ(Text(), text) << encoding;
+        EXPECT_EQ(Field().toStdString(), encoding);
+    }
+    SaveAs(path);
+    EXPECT_EQ(ReadFileBytes(path), cafe);
+}
+
+// A file that cannot be read in the encoding chosen, for its length, is refused in words of the
+// choice, and the text stays as it was.
+TEST_F(Encodings, AFileOfALengthTheChosenEncodingCannotHaveIsRefusedInWordsOfTheChoice) {
+    const std::string path = Write("nine.txt", "caf\xC3\xA9\r\nxy");
+    Open(path);
+    const std::string shown = Text();
+    const std::pair<const char*, std::string> cases[] = {
+        {"UTF-16 LE", "it holds 9 bytes, an odd number, so it cannot be UTF-16 text, whose "
+                      "characters take two bytes or four"},
+        {"UTF-32 BE", "it holds 9 bytes, not a multiple of four, so it cannot be UTF-32 text, "
+                      "whose characters take four bytes each"},
+    };
+    for (const auto& [encoding, reason] : cases) {
+        QString message;
+        AnswerNextModal<QMessageBox>([&message](QMessageBox& box) {
+            message = box.text();
+            box.accept();
+        });
+        ReopenAs(encoding).trigger();
+        EXPECT_EQ(message.toStdString(), "Cannot read file " + path + ": " + reason + ".");
+        EXPECT_EQ(Text(), shown) << encoding;
+        EXPECT_EQ(Field().toStdString(), "UTF-8") << encoding;
+    }
+}
+
+// UTF-16 and UTF-32 files without a mark, which Windows and other systems' tools write too, are
+// found by their zero bytes, shown as their characters, named in the status bar and saved byte
+// for byte, the bytes 0D 0A inside a unit (U+0D0A) included; they can be chosen again.
+TEST_F(Encodings, Utf16AndUtf32FilesWithoutAMarkAreShownAndSavedByteForByte) {
+    // "ഊ" is U+0D0A, "Ċ" U+010A.
+    const std::string text = "Gr\u00fc\u00dfe \u0d0a \u010a \U0001F600\r\nline two\r\n";
+    const QString utf16 = QString::fromStdString(text);
+    const std::u32string utf32 = utf16.toStdU32String();
+    const auto bytesOf = [](const auto& units, bool big) {
+        std::string bytes;
+        for (const auto unit : units) {
+            const auto value = static_cast<std::uint32_t>(unit);
+            const int size = sizeof unit;
+            for (int i = 0; i < size; ++i) {
+                bytes += static_cast<char>(value >> (big ? 8 * (size - 1 - i) : 8 * i));
+            }
+        }
+        return bytes;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"UTF-16 LE", bytesOf(utf16.toStdU16String(), false)},
+        {"UTF-16 BE", bytesOf(utf16.toStdU16String(), true)},
+        {"UTF-32 LE", bytesOf(utf32, false)},
+        {"UTF-32 BE", bytesOf(utf32, true)},
+    };
+    for (const auto& [encoding, file] : cases) {
+        const std::string path = Write("units.txt", file);
+        Open(path);
+        EXPECT_EQ(Text(), text) << encoding;
+        EXPECT_EQ(Field().toStdString(), encoding);
+        const std::string saved =
+            dir_.filePath(QString("saved %1.txt").arg(encoding)).toStdString();
+        SaveAs(saved);
+        EXPECT_EQ(ReadFileBytes(saved), file) << encoding;
+        ReopenAs("Windows-1252").trigger();
+        ReopenAs(encoding).trigger();
+        EXPECT_EQ(Text(), text) << encoding;
+    }
+}
+
 // A UTF-8 file with one stray byte stays UTF-8: the status bar says how many bytes are not, and
 // every byte is kept by the ciphers and the save.
 TEST_F(Encodings, AUtf8FileWithAStrayByteStaysUtf8AndKeepsIt) {
@@ -205,6 +298,25 @@ TEST_F(JournalWindow, ATextReadInACodePageIsRestoredInIt) {
     StartAgain(QMessageBox::Yes);
     EXPECT_EQ(Text(), kRussianText + "!");
     EXPECT_EQ(Main().RichEdit1->Document().Encoding(), FileEncoding::InCodePage(1251));
+}
+
+// So does a file in UTF-32 without a mark, found by its zero bytes.
+TEST_F(JournalWindow, ATextReadInUtf32IsRestoredInIt) {
+    const std::string path = PathOf("wide.txt");
+    std::string file;
+    for (const char c : std::string("wide\r\n")) {
+        file += std::string{'\0', '\0', '\0', c};
+    }
+    WriteFileBytes(path, file);
+    Main().RichEdit1->Document().LoadFile(path, std::nullopt);
+    EXPECT_EQ(Main().RichEdit1->Document().Encoding().form, FileEncoding::Form::Utf32BigEndian);
+    View().MoveCaretTo(View().Length());
+    Type("!");
+    Crash();
+    StartAgain(QMessageBox::Yes);
+    EXPECT_EQ(Text(), "wide\r\n!");
+    EXPECT_EQ(Main().RichEdit1->Document().Encoding(),
+              (FileEncoding{FileEncoding::Form::Utf32BigEndian, 0, false}));
 }
 
 } // namespace
