@@ -10,8 +10,8 @@
 
 // The text as the file's bytes, handed on in pieces until `write` fails, the progress told
 // after each piece of the text. Where the file's encoding cannot hold the text (a character a
-// code page lacks, bytes that are not UTF-8 in a UTF-16 file) it raises EWriteError, which
-// stops the save, naming what it cannot hold.
+// code page lacks, bytes that are not UTF-8 in a UTF-16 or UTF-32 file) it raises EWriteError,
+// which stops the save, naming what it cannot hold.
 class FileContent {
 public:
     FileContent(const std::string& path, std::string_view text, FileEncoding encoding,

@@ -29,7 +29,8 @@ struct SaveProgress {
 //
 // Raises EFCreateError when the file cannot be written at all (a file without any write
 // permission bit counts as such), EWriteError when writing fails; the old content is then
-// intact. The text must be UTF-8 for a UTF-16 file.
+// intact. The text must be UTF-8 for a UTF-16 or UTF-32 file, units that were no character held
+// as the reader holds them.
 void SavePlainTextFile(const std::string& path, std::string_view text,
                        FileEncoding encoding = FileEncoding::Bytes,
                        const SaveProgress& progress = {});
