@@ -54,28 +54,41 @@ void Utf16Decoder::End(std::string& out) {
     }
 }
 
+// Written straight into the string, sized for the most it can take: two bytes for each byte of
+// UTF-8, four for the one byte that completes a sequence of four.
 void Utf16Encoder::Append(std::string_view utf8, std::string& out) {
-    values_.Append(utf8, [this, &out](std::uint32_t value) { PutValue(value, out); });
+    const std::size_t old = out.size();
+    out.resize(old + 2 * (utf8.size() + values_.Pending()));
+    char* to = out.data() + old;
+    const bool little = order_ == ByteOrder::LittleEndian;
+    values_.Append(
+        utf8,
+        [little, &to](std::string_view ascii) {
+            char* at = to;
+            for (const char c : ascii) {
+                at[little ? 0 : 1] = c;
+                at[little ? 1 : 0] = '\0';
+                at += 2;
+            }
+            to = at;
+        },
+        [this, &to](std::uint32_t value) { to = PutValue(value, to); });
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
-void Utf16Encoder::PutValue(std::uint32_t value, std::string& out) const {
+char* Utf16Encoder::PutValue(std::uint32_t value, char* to) const {
     if (value < 0x10000) {
-        Put(static_cast<std::uint16_t>(value), out);
-        return;
+        return Put(static_cast<std::uint16_t>(value), to);
     }
     value -= 0x10000;
-    Put(static_cast<std::uint16_t>(0xD800 + (value >> 10)), out);
-    Put(static_cast<std::uint16_t>(0xDC00 + (value & 0x3FF)), out);
+    to = Put(static_cast<std::uint16_t>(0xD800 + (value >> 10)), to);
+    return Put(static_cast<std::uint16_t>(0xDC00 + (value & 0x3FF)), to);
 }
 
-void Utf16Encoder::Put(std::uint16_t unit, std::string& out) const {
+char* Utf16Encoder::Put(std::uint16_t unit, char* to) const {
     const auto low = static_cast<char>(unit & 0xFF);
     const auto high = static_cast<char>(unit >> 8);
-    if (order_ == ByteOrder::LittleEndian) {
-        out += low;
-        out += high;
-    } else {
-        out += high;
-        out += low;
-    }
+    to[0] = order_ == ByteOrder::LittleEndian ? low : high;
+    to[1] = order_ == ByteOrder::LittleEndian ? high : low;
+    return to + 2;
 }

@@ -47,8 +47,8 @@ public:
     bool Faulted() const { return values_.Faulted(); }
 
 private:
-    void Put(std::uint16_t unit, std::string& out) const;
-    void PutValue(std::uint32_t value, std::string& out) const;
+    char* Put(std::uint16_t unit, char* to) const;
+    char* PutValue(std::uint32_t value, char* to) const;
 
     ByteOrder order_;
     Utf8Values values_;

@@ -1,6 +1,7 @@
 #include "Utf32.h"
 
 #include <algorithm>
+#include <cstring>
 
 void Utf32Decoder::Append(std::string_view block, std::string& out) {
     if (!partial_.empty()) {
@@ -41,18 +42,28 @@ void Utf32Decoder::End() {
     }
 }
 
+// Written straight into the string, sized for the most it can take: four bytes for each byte of
+// UTF-8 and of a sequence the last block cut short.
 void Utf32Encoder::Append(std::string_view utf8, std::string& out) {
+    const std::size_t old = out.size();
+    out.resize(old + 4 * (utf8.size() + values_.Pending()));
+    char* to = out.data() + old;
     const bool little = order_ == ByteOrder::LittleEndian;
-    values_.Append(utf8, [little, &out](std::uint32_t value) {
-        const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-                               static_cast<char>(value >> 8), static_cast<char>(value)};
-        if (little) {
-            out += bytes[3];
-            out += bytes[2];
-            out += bytes[1];
-            out += bytes[0];
-        } else {
-            out.append(bytes, 4);
-        }
-    });
+    values_.Append(
+        utf8,
+        [little, &to](std::string_view ascii) {
+            char* at = to;
+            for (const char c : ascii) {
+                std::memset(at, 0, 4);
+                at[little ? 0 : 3] = c;
+                at += 4;
+            }
+            to = at;
+        },
+        [little, &to](std::uint32_t value) {
+            for (int i = 0; i < 4; ++i) {
+                *to++ = static_cast<char>(value >> (little ? 8 * i : 24 - 8 * i));
+            }
+        });
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }

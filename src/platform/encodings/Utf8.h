@@ -43,11 +43,15 @@ class Utf8Values {
 public:
     explicit Utf8Values(std::uint32_t largestHeld)
         : largestHeld_(largestHeld) {}
-    // Hands each value to `put`.
-    template <typename Put> void Append(std::string_view utf8, Put put);
+    // Hands each run of ASCII to `putAscii` whole, as their values are its bytes, and each other
+    // value to `put`.
+    template <typename PutAscii, typename Put>
+    void Append(std::string_view utf8, PutAscii putAscii, Put put);
     // A stream that ends inside a sequence is at fault.
     void End();
     bool Faulted() const { return faulted_; }
+    // The bytes of a sequence the last block cut short, which the next completes.
+    std::size_t Pending() const { return pending_.size(); }
 
 private:
     // Takes the sequence the bytes start with, or carry on the one the last block cut short, from
@@ -60,13 +64,15 @@ private:
     bool faulted_ = false;
 };
 
-template <typename Put> void Utf8Values::Append(std::string_view utf8, Put put) {
+template <typename PutAscii, typename Put>
+void Utf8Values::Append(std::string_view utf8, PutAscii putAscii, Put put) {
     while (!utf8.empty()) {
         if (pending_.empty()) {
             std::size_t ascii = 0;
-            for (; ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80; ++ascii) {
-                put(static_cast<std::uint32_t>(utf8[ascii]));
+            while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) {
+                ++ascii;
             }
+            putAscii(utf8.substr(0, ascii));
             utf8.remove_prefix(ascii);
             if (utf8.empty()) {
                 return;
