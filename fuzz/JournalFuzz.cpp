@@ -133,7 +133,7 @@ void RequireWrittenAgain(std::string_view bytes, const JournalContents& contents
         again += EncodeRecord(record);
     }
     const JournalContents readBack = DecodeJournal(again);
-    Require(!readBack.cutShort && readBack.records == AsWritten(contents.records),
+    Require(!readBack.CutShort() && readBack.records == AsWritten(contents.records),
             "the records read back as written");
     if (bytes.starts_with(kJournalHeaderWithoutEncodings)) {
         Require(std::none_of(contents.records.begin(), contents.records.end(),
@@ -142,7 +142,7 @@ void RequireWrittenAgain(std::string_view bytes, const JournalContents& contents
         return;
     }
     Require(bytes.starts_with(again), "the records written again");
-    Require(contents.cutShort == (again.size() != bytes.size()), "a journal cut short");
+    Require(contents.CutShort() == (again.size() != bytes.size()), "a journal cut short");
 }
 
 void ReadAndReplay(std::string_view bytes) {

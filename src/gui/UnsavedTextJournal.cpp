@@ -83,6 +83,19 @@ void UnsavedTextJournal::BecameFile(const FileOrigin& file) {
     }
 }
 
+// Known on the disk before the file is touched, the save is found by the next start if the
+// program ends part-way, and the old content of a file written in place is kept by the journal.
+std::string UnsavedTextJournal::Saving(const FileOrigin& file) {
+    if (!writer_ || !writer_->AppendDurably(JournalRecord::Saving(file))) {
+        return {};
+    }
+    return KeptCopyOf(writer_->Path());
+}
+
+void UnsavedTextJournal::SaveFailed() {
+    Append(JournalRecord::SaveFailed());
+}
+
 JournalRecord UnsavedTextJournal::State() const {
     return JournalRecord::State(form_.RichEdit1->View().LineCount(), form_.CurrentFileName);
 }

@@ -31,6 +31,8 @@ public:
     void Substituted(const ByteTable& table) override;
     void Replaced(std::string_view text) override;
     void BecameFile(const FileOrigin& file) override;
+    std::string Saving(const FileOrigin& file) override;
+    void SaveFailed() override;
 
 private:
     void Append(const JournalRecord& record);

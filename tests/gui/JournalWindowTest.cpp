@@ -6,9 +6,14 @@
 #include "journal/JournalRecords.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <memory>
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -142,6 +147,51 @@ TEST_F(JournalWindow, AFullDiskStopsTheJournalAndEditingGoesOn) {
     Type(QStringLiteral("b"));
     EXPECT_EQ(Main().RichEdit1->GetTextLen(), (std::size_t{512} << 10) + 1);
     journal_.reset();
+}
+
+#if !defined(_WIN32)
+// Only regular files are journals: a link to an endless device and a FIFO without a writer are
+// left alone, and the start goes on at once.
+TEST_F(JournalWindow, WhatIsNoRegularFileIsLeftAlone) {
+    const std::string device = PathOf("journal-1-1.journal");
+    const std::string fifo = PathOf("journal-2-2.journal");
+    ASSERT_EQ(::symlink("/dev/zero", device.c_str()), 0);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    StartAgain(QMessageBox::Yes);
+    EXPECT_TRUE(question_.isEmpty()) << question_.toStdString();
+    EXPECT_TRUE(message_.isEmpty()) << message_.toStdString();
+    EXPECT_EQ(Text(), "another start");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(device)).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(fifo)));
+}
+#endif
+
+// What came before a damaged record comes back, the question counts it as it comes back and says
+// that the rest could not be read.
+TEST_F(JournalWindow, ADamagedJournalRestoresWhatCameBeforeAndSaysSo) {
+    journal_.reset();
+    const std::string records[] = {
+        EncodeRecord(JournalRecord::Whole(JournalRecord::Kind::Text, "")),
+        EncodeRecord(JournalRecord::State(1, "")),
+        EncodeRecord(JournalRecord::Insert(0, "first line\r\n")),
+        EncodeRecord(JournalRecord::Insert(12, "second\r\n")),
+        EncodeRecord(JournalRecord::Insert(20, "third")),
+        EncodeRecord(JournalRecord::State(3, "")),
+    };
+    std::string journal(kJournalHeader);
+    for (const std::string& record : records) {
+        journal += record;
+    }
+    const std::size_t damagedAt =
+        kJournalHeader.size() + records[0].size() + records[1].size() + records[2].size() + 12;
+    journal[damagedAt] ^= 0x20;
+    WriteFileBytes(PathOf("journal-1-1.journal"), journal);
+
+    StartAgain(QMessageBox::Yes);
+    EXPECT_TRUE(question_.contains("(2 lines; typed)")) << question_.toStdString();
+    EXPECT_TRUE(notice_.startsWith("Part of the unsaved text could not be read back"))
+        << notice_.toStdString();
+    EXPECT_EQ(Text(), "first line\r\n");
 }
 
 // A journal that cannot be made is said once in the status bar; editing goes on.

@@ -4,6 +4,7 @@
 #include "encodings/ByteSubstitution.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // Follows every change of the text, in the order they are made.
@@ -17,6 +18,12 @@ public:
     virtual void Replaced(std::string_view text) = 0;
     // The text is now the file's, loaded from it or saved to it.
     virtual void BecameFile(const FileOrigin& file) = 0;
+    // A save of the text as it stands (its checksum and encoding in `file`) is about to begin;
+    // returns once that is durable, with where a save in place is to keep the file's old content
+    // meanwhile (empty: where the save likes).
+    virtual std::string Saving(const FileOrigin& file) = 0;
+    // The save begun last did not happen, or the file was given its old content back.
+    virtual void SaveFailed() = 0;
 
 protected:
     ~TextChanges() = default;

@@ -19,6 +19,8 @@ struct JournalRecord {
         Substitute = 5, // bytes: the 256-byte table every byte of the text went through
         State = 6,      // length: the text's lines; bytes: the window's file name
         Snapshot = 7,   // bytes: the whole text, unsaved, in place of what came before
+        Saving = 8,     // file: a save of the text as it stands to that file begins
+        SaveFailed = 9, // the save begun last did not happen; the file is as it was
     };
     Kind kind = Kind::Text;
     std::uint64_t position = 0;
@@ -33,6 +35,8 @@ struct JournalRecord {
     static JournalRecord Delete(std::uint64_t position, std::uint64_t length);
     static JournalRecord Substitute(const std::array<unsigned char, 256>& table);
     static JournalRecord State(std::uint64_t lines, std::string_view fileName);
+    static JournalRecord Saving(const FileOrigin& file);
+    static JournalRecord SaveFailed();
 
 private:
     static JournalRecord Make(Kind kind, std::uint64_t position, std::uint64_t length,
@@ -49,9 +53,12 @@ inline constexpr std::string_view kJournalHeaderWithoutEncodings = "QUIRLPAD-JOU
 std::string EncodeRecord(const JournalRecord& record);
 
 struct JournalContents {
-    std::vector<JournalRecord> records;
     // The whole records before a cut or a damaged one; the rest is lost.
-    bool cutShort = false;
+    std::vector<JournalRecord> records;
+    // Where the cut or the damaged record is, and how many bytes from there on are not read.
+    std::uint64_t unreadFrom = 0;
+    std::uint64_t unreadBytes = 0;
+    bool CutShort() const { return unreadBytes > 0; }
 };
 
 // Raises Exception when the bytes are no journal at all.
