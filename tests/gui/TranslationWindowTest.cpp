@@ -253,7 +253,7 @@ TEST_F(TranslatedWindow, SpeaksGermanFrenchAndSpanish) {
 }
 
 TEST_F(TranslatedWindow, LanguagesWithoutATranslationKeepTheWordsAsWritten) {
-    for (const auto language : {QLocale::English, QLocale::Japanese, QLocale::C}) {
+    for (const auto language : {QLocale::English, QLocale::Swedish, QLocale::C}) {
         EXPECT_EQ(InstallOwnTranslations(QLocale(language)), nullptr) << language;
     }
 }
