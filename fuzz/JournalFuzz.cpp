@@ -61,6 +61,15 @@ public:
         }
         text_ = std::move(turned);
     }
+    void SubstituteIn(const ByteTable& table, const std::vector<TextRange>& parts) override {
+        std::size_t end = 0;
+        for (const TextRange& part : parts) {
+            Require(part.from >= end && part.from < part.to && part.to <= text_.size(),
+                    "parts in order within the text");
+            ::Substitute(text_.data() + part.from, part.to - part.from, table);
+            end = part.to;
+        }
+    }
     std::string_view Text() const override { return text_; }
     bool Loaded() const { return loaded_; }
     // The encoding the last load was given.

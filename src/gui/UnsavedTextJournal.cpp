@@ -71,6 +71,11 @@ void UnsavedTextJournal::Substituted(const ByteTable& table) {
     Append(JournalRecord::Substitute(table));
 }
 
+void UnsavedTextJournal::SubstitutedIn(const ByteTable& table,
+                                       const std::vector<TextRange>& parts) {
+    Append(JournalRecord::SubstituteIn(table, parts));
+}
+
 void UnsavedTextJournal::Replaced(std::string_view text) {
     Append(JournalRecord::Whole(Kind::Snapshot, text));
 }

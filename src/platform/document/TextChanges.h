@@ -2,10 +2,12 @@
 
 #include "FileOrigin.h"
 #include "encodings/ByteSubstitution.h"
+#include "textview/TextRange.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Follows every change of the text, in the order they are made.
 class TextChanges {
@@ -14,6 +16,8 @@ public:
     virtual void Deleted(std::size_t position, std::size_t length) = 0;
     // Every byte of the text went through the table.
     virtual void Substituted(const ByteTable& table) = 0;
+    // Every byte of these parts of the text went through the table.
+    virtual void SubstitutedIn(const ByteTable& table, const std::vector<TextRange>& parts) = 0;
     // The text is now wholly this one.
     virtual void Replaced(std::string_view text) = 0;
     // The text is now the file's, loaded from it or saved to it.

@@ -26,10 +26,15 @@ QString SavingLabel(const std::string& path) {
 
 TextDocument::TextDocument(TextView& view)
     : view_(view)
-    , history_(view, [this](const ByteTable& table) {
+    , history_(view, [this](const ByteTable& table, const std::vector<TextRange>& parts) {
         changedSinceFile_ = true;
-        if (follower_ != nullptr) {
+        if (follower_ == nullptr) {
+            return;
+        }
+        if (parts.empty()) {
             follower_->Substituted(table);
+        } else {
+            follower_->SubstitutedIn(table, parts);
         }
     }) {
     view_.SetOnEdit([this](const TextEdit& edit) { TellEdit(edit); });
@@ -204,6 +209,15 @@ bool TextDocument::SubstituteInPlace(std::string_view text) {
         return false;
     }
     history_.Apply(*table);
+    return true;
+}
+
+bool TextDocument::SubstituteSelection(const ByteTable& table) {
+    std::vector<TextRange> parts = view_.SelectedParts();
+    if (parts.empty()) {
+        return false;
+    }
+    history_.Apply(table, std::move(parts));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "errors/Exceptions.h"
 #include "errors/Translated.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -56,6 +57,7 @@ std::string Payload(const JournalRecord& record) {
     case Kind::Text:
     case Kind::Snapshot:
     case Kind::Substitute:
+    case Kind::SubstituteIn:
         payload = record.bytes;
         break;
     case Kind::File:
@@ -97,6 +99,9 @@ bool ReadPayload(std::string_view payload, bool withEncodings, JournalRecord& re
     case Kind::Substitute:
         record.bytes = payload;
         return payload.size() == 256;
+    case Kind::SubstituteIn:
+        record.bytes = payload;
+        return payload.size() > 256 && (payload.size() - 256) % 16 == 0;
     case Kind::File:
     case Kind::Saving:
         if (!TakeNumber(payload, record.file.stamp.device) ||
@@ -139,7 +144,7 @@ bool ReadPayload(std::string_view payload, bool withEncodings, JournalRecord& re
 
 bool KnownKind(unsigned char kind) {
     return kind >= static_cast<unsigned char>(Kind::Text) &&
-           kind <= static_cast<unsigned char>(Kind::SaveFailed);
+           kind <= static_cast<unsigned char>(Kind::SubstituteIn);
 }
 
 } // namespace
@@ -179,6 +184,35 @@ JournalRecord JournalRecord::Substitute(const std::array<unsigned char, 256>& ta
 
 JournalRecord JournalRecord::State(std::uint64_t lines, std::string_view fileName) {
     return Make(Kind::State, 0, lines, fileName);
+}
+
+JournalRecord JournalRecord::SubstituteIn(const std::array<unsigned char, 256>& table,
+                                          const std::vector<TextRange>& parts) {
+    JournalRecord record = Substitute(table);
+    record.kind = Kind::SubstituteIn;
+    for (const TextRange& part : parts) {
+        PutNumber(record.bytes, part.from);
+        PutNumber(record.bytes, part.to - part.from);
+    }
+    return record;
+}
+
+std::array<unsigned char, 256> JournalRecord::Table() const {
+    std::array<unsigned char, 256> table{};
+    std::memcpy(table.data(), bytes.data(), std::min(bytes.size(), table.size()));
+    return table;
+}
+
+std::vector<TextRange> JournalRecord::Parts() const {
+    std::vector<TextRange> parts;
+    std::string_view rest =
+        std::string_view(bytes).substr(std::min<std::size_t>(bytes.size(), 256));
+    std::uint64_t from = 0;
+    std::uint64_t length = 0;
+    while (TakeNumber(rest, from) && TakeNumber(rest, length)) {
+        parts.push_back({from, from + length});
+    }
+    return parts;
 }
 
 JournalRecord JournalRecord::Saving(const FileOrigin& file) {

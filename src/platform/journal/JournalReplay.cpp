@@ -23,7 +23,19 @@ bool IsOrigin(const JournalRecord& record) {
 
 bool IsChange(const JournalRecord& record) {
     return record.kind == Kind::Insert || record.kind == Kind::Delete ||
-           record.kind == Kind::Substitute;
+           record.kind == Kind::Substitute || record.kind == Kind::SubstituteIn;
+}
+
+// Parts as a selection gives them: not empty, in order, apart, within the text.
+bool InOrderWithin(const std::vector<TextRange>& parts, std::size_t length) {
+    std::size_t end = 0;
+    for (const TextRange& part : parts) {
+        if (part.from < end || part.to <= part.from || part.to > length) {
+            return false;
+        }
+        end = part.to;
+    }
+    return !parts.empty();
 }
 
 bool IsKind(const JournalRecord& record, Kind kind) {
@@ -212,14 +224,21 @@ std::size_t Replay(const Records& records, ReplayTarget& target,
             target.Replace(record->position, record->length, {});
             lastChange = record->position;
             break;
-        case Kind::Substitute: {
-            ByteTable table;
-            std::memcpy(table.data(), record->bytes.data(), table.size());
+        case Kind::Substitute:
+        case Kind::SubstituteIn: {
+            const ByteTable table = record->Table();
             // The editor's own tables keep the text's shape; one that does not would break the
             // text control's line index and the text's UTF-8, and could not be undone.
             RequireFits(KeepsShapeOf(table, target.Text()));
             // Its undo step inverts it: what it does to bytes the text lacks must not count.
-            target.Substitute(NarrowedTo(table, target.Text()));
+            const ByteTable narrowed = NarrowedTo(table, target.Text());
+            if (record->kind == Kind::Substitute) {
+                target.Substitute(narrowed);
+                break;
+            }
+            const std::vector<TextRange> parts = record->Parts();
+            RequireFits(InOrderWithin(parts, length));
+            target.SubstituteIn(narrowed, parts);
             break;
         }
         default:

@@ -18,6 +18,8 @@ public:
     virtual void SetText(std::string_view text) = 0;
     virtual void Replace(std::size_t position, std::size_t length, std::string_view bytes) = 0;
     virtual void Substitute(const ByteTable& table) = 0;
+    // Every byte of the parts, which are within the text, in order and apart.
+    virtual void SubstituteIn(const ByteTable& table, const std::vector<TextRange>& parts) = 0;
     virtual std::string_view Text() const = 0;
 
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TextRange.h"
 #include "scintilla/TextEdit.h"
 
 #include <QPointer>
@@ -15,13 +16,6 @@ class QMenu;
 class QWidget;
 class ScintillaEditor;
 class ScintillaDocumentBuilder;
-
-// A stretch of the text in byte positions: where the selection's anchor is and where its caret.
-struct TextRange {
-    std::size_t from = 0;
-    std::size_t to = 0;
-    bool operator==(const TextRange&) const = default;
-};
 
 // The text control as everything outside this folder sees it: a borderless plain text view of
 // bytes, positions counted in bytes. How it is drawn and kept is this folder's business alone.
@@ -82,6 +76,9 @@ public:
     // Moves the caret, the selection going, and scrolls it into view.
     void MoveCaretTo(std::size_t position);
     TextRange Selection() const;
+    // What is selected, start before end, in the text's order and apart: the selection, or the
+    // parts of a rectangular or multiple one; none when nothing is.
+    std::vector<TextRange> SelectedParts() const;
     void Select(TextRange range);
     std::size_t LineCount() const;
     std::size_t LineStart(std::size_t line) const;

@@ -31,6 +31,12 @@ public:
         }
         substituted = table;
     }
+    void SubstituteIn(const ByteTable& table, const std::vector<TextRange>& parts) override {
+        for (const TextRange& part : parts) {
+            ::Substitute(text.data() + part.from, part.to - part.from, table);
+        }
+        substituted = table;
+    }
     std::string_view Text() const override { return text; }
 
     std::string text = "untouched";
