@@ -42,6 +42,20 @@ TEST_F(JournalWindow, TypedTextAndACipherComeBackAfterACrash) {
     EXPECT_TRUE(Journals().isEmpty());
 }
 
+TEST_F(JournalWindow, ASelectionsCipherComesBackAfterACrash) {
+    Type(QStringLiteral("keep this, hide this, keep that"));
+    View().Select({11, 20});
+    QTest::keyClick(&EditorWidget(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    View().Select({0, 4});
+    QTest::keyClick(&EditorWidget(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    const std::string expected = Text();
+    ASSERT_EQ(expected, "<66A this, uvqr guvf, keep that");
+    Crash();
+
+    StartAgain(QMessageBox::Yes);
+    EXPECT_EQ(Text(), expected);
+}
+
 TEST_F(JournalWindow, AnOpenedFileCipheredAndTypedComesBackWithItsName) {
     const std::string path = PathOf("opened.txt");
     WriteFileBytes(path, "Some text\r\nfrom a file\r\n");
