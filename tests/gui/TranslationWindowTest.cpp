@@ -83,6 +83,19 @@ bool HasPlainLetter(QString text) {
     });
 }
 
+// The date and time as the locale writes them (month names, AM and PM) are the locale's words,
+// not ours.
+QString WithoutLocaleTimeWords(QString text) {
+    const QLocale locale;
+    for (int month = 1; month <= 12; ++month) {
+        for (const auto format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+            text.remove(locale.monthName(month, format));
+            text.remove(locale.standaloneMonthName(month, format));
+        }
+    }
+    return text.remove(locale.amText()).remove(locale.pmText());
+}
+
 // The pseudo-language, made at build time from every word of translations/, installed before the
 // windows are made: they take their words as they are built.
 class PseudoLanguage {
@@ -150,7 +163,7 @@ TEST_F(PseudoTranslatedWindow, MessagesTheStatusBarAndMessageBoxesShowAreTransla
     Type(QStringLiteral("typed"));
     Crash();
     StartAgain(QMessageBox::No);
-    ExpectNoPlainWords({{"restore question", question_}});
+    ExpectNoPlainWords({{"restore question", WithoutLocaleTimeWords(question_)}});
 }
 
 // Longer words, as most languages have, still fit: the menu bar of a window 1024 pixels wide, and
@@ -252,9 +265,18 @@ TEST_F(TranslatedWindow, SpeaksGermanFrenchAndSpanish) {
     }
 }
 
-TEST_F(TranslatedWindow, LanguagesWithoutATranslationKeepTheWordsAsWritten) {
-    for (const auto language : {QLocale::English, QLocale::Japanese, QLocale::C}) {
-        EXPECT_EQ(InstallOwnTranslations(QLocale(language)), nullptr) << language;
+// A language without a translation reads the words as written, in English's plural forms, which
+// the words as written cannot give.
+TEST_F(TranslatedWindow, LanguagesWithoutATranslationKeepTheWordsAsWrittenWithEnglishPlurals) {
+    const char* const count = "%1 bytes of this file are not UTF-8; they are kept as they are.";
+    for (const auto language : {QLocale::English, QLocale::Swedish, QLocale::C}) {
+        const std::unique_ptr<QTranslator> own = InstallOwnTranslations(QLocale(language));
+        ASSERT_NE(own, nullptr) << language;
+        EXPECT_EQ(own->translate("TForm1", "Open"), QString()) << language;
+        EXPECT_EQ(own->translate("EncodingField", count, nullptr, 1),
+                  "%1 byte of this file is not UTF-8; it is kept as it is.")
+            << language;
+        EXPECT_EQ(own->translate("EncodingField", count, nullptr, 2), count) << language;
     }
 }
 
