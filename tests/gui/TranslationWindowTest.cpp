@@ -1,18 +1,16 @@
 #include "JournalWindowFixture.h"
+#include "WindowFit.h"
+#include "WindowWords.h"
 #include "codepages/EncodingNames.h"
 #include "forms/QtTranslations.h"
 #include "runtime/Guarded.h"
 #include "runtime/LongWork.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QToolBar>
 #include <QTranslator>
 #include <algorithm>
@@ -20,56 +18,6 @@
 #include <vector>
 
 namespace {
-
-// A word shown or spoken, with where it was found.
-struct Word {
-    QString where;
-    QString text;
-};
-
-void AddWord(std::vector<Word>& words, const QString& where, const QString& text) {
-    if (!text.isEmpty()) {
-        words.push_back({where, text});
-    }
-}
-
-void AddMenuWords(std::vector<Word>& words, const QString& where, const QList<QAction*>& actions) {
-    for (const QAction* action : actions) {
-        const QString name = where + " > " + action->text();
-        AddWord(words, name + " (text)", action->text());
-        AddWord(words, name + " (hint)", action->toolTip());
-        AddWord(words, name + " (status tip)", action->statusTip());
-        if (action->menu() != nullptr) {
-            AddMenuWords(words, name, action->menu()->actions());
-        }
-    }
-}
-
-// Every word a window shows or speaks: its title; each widget's text, hint and accessible name
-// and description (what a screen reader says); each menu item's, down the submenus.
-std::vector<Word> WordsOf(QWidget& window) {
-    std::vector<Word> words;
-    AddWord(words, "window title", window.windowTitle());
-    QList<QWidget*> widgets = window.findChildren<QWidget*>();
-    widgets.prepend(&window);
-    for (const QWidget* widget : widgets) {
-        const QString where =
-            QString::fromLatin1(widget->metaObject()->className()) + " " + widget->objectName();
-        AddWord(words, where + " (hint)", widget->toolTip());
-        AddWord(words, where + " (accessible name)", widget->accessibleName());
-        AddWord(words, where + " (accessible description)", widget->accessibleDescription());
-        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-            AddWord(words, where + " (text)", button->text());
-        }
-        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-            AddWord(words, where + " (text)", label->text());
-        }
-        if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
-            AddMenuWords(words, where, bar->actions());
-        }
-    }
-    return words;
-}
 
 // A letter as written, which the pseudo-language's accented letters never are. The names of
 // encodings ("UTF-8", "KOI8-R") are names in every language, and are left out.
@@ -180,28 +128,7 @@ TEST_F(PseudoTranslatedWindow, LongerWordsStillFit) {
     }
     MenuItem("About1").trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&About().Window()));
-    for (const QLabel* label : About().Window().findChildren<QLabel*>()) {
-        if (label->text().isEmpty()) {
-            continue; // the picture
-        }
-        const int needed =
-            label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
-        EXPECT_LE(needed, label->height()) << label->text().toStdString();
-        if (!label->wordWrap()) {
-            EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
-        }
-        EXPECT_TRUE(About().Window().rect().contains(label->geometry()))
-            << label->text().toStdString();
-    }
-    for (const QPushButton* button : About().Window().findChildren<QPushButton*>()) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const QRect inside =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')),
-                  inside.width())
-            << button->text().toStdString();
-    }
+    ExpectEveryTextFits(About().Window());
 }
 
 // The languages the program speaks, each with the words the desktop uses, where Qt's own
