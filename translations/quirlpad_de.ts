@@ -142,7 +142,7 @@
     <message>
         <location line="+5"/>
         <source>the old content is back</source>
-        <translation>der alte Inhalt ist wiederhergestellt</translation>
+        <translation>der alte Inhalt wurde wiederhergestellt</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -282,8 +282,8 @@
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
         <translation>
-            <numerusform>Quirlpad wurde am %1 beendet, ohne geschlossen zu werden. Ungespeicherter Text ist erhalten geblieben (%2 eingetippte Zeile). Soll er wiederhergestellt werden?</numerusform>
-            <numerusform>Quirlpad wurde am %1 beendet, ohne geschlossen zu werden. Ungespeicherter Text ist erhalten geblieben (%2 eingetippte Zeilen). Soll er wiederhergestellt werden?</numerusform>
+            <numerusform>Quirlpad wurde am %1 unerwartet beendet. Ungespeicherter Text ist erhalten geblieben (%2 eingetippte Zeile). Soll er wiederhergestellt werden?</numerusform>
+            <numerusform>Quirlpad wurde am %1 unerwartet beendet. Ungespeicherter Text ist erhalten geblieben (%2 eingetippte Zeilen). Soll er wiederhergestellt werden?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -291,8 +291,8 @@
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
         <translation>
-            <numerusform>Quirlpad wurde am %1 beendet, ohne geschlossen zu werden. Ungespeicherter Text ist erhalten geblieben (%2 Zeile, aus %3). Soll er wiederhergestellt werden?</numerusform>
-            <numerusform>Quirlpad wurde am %1 beendet, ohne geschlossen zu werden. Ungespeicherter Text ist erhalten geblieben (%2 Zeilen, aus %3). Soll er wiederhergestellt werden?</numerusform>
+            <numerusform>Quirlpad wurde am %1 unerwartet beendet. Ungespeicherter Text ist erhalten geblieben (%2 Zeile, aus %3). Soll er wiederhergestellt werden?</numerusform>
+            <numerusform>Quirlpad wurde am %1 unerwartet beendet. Ungespeicherter Text ist erhalten geblieben (%2 Zeilen, aus %3). Soll er wiederhergestellt werden?</numerusform>
         </translation>
     </message>
     <message>

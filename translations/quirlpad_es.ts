@@ -129,7 +129,7 @@
     <message>
         <location line="+3"/>
         <source>Failed to Save Stream: cannot write %1: %2</source>
-        <translation>Error al guardar: no se puede escribir %1: %2</translation>
+        <translation>Error al guardar: no se puede escribir en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -282,8 +282,8 @@
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
         <translation>
-            <numerusform>Quirlpad terminó el %1 sin haberse cerrado y dejó texto sin guardar (%2 línea tecleada). ¿Desea restaurarlo?</numerusform>
-            <numerusform>Quirlpad terminó el %1 sin haberse cerrado y dejó texto sin guardar (%2 líneas tecleadas). ¿Desea restaurarlo?</numerusform>
+            <numerusform>Quirlpad se cerró inesperadamente el %1 y dejó texto sin guardar (%2 línea tecleada). ¿Desea restaurarlo?</numerusform>
+            <numerusform>Quirlpad se cerró inesperadamente el %1 y dejó texto sin guardar (%2 líneas tecleadas). ¿Desea restaurarlo?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -291,8 +291,8 @@
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
         <translation>
-            <numerusform>Quirlpad terminó el %1 sin haberse cerrado y dejó texto sin guardar (%2 línea, de %3). ¿Desea restaurarlo?</numerusform>
-            <numerusform>Quirlpad terminó el %1 sin haberse cerrado y dejó texto sin guardar (%2 líneas, de %3). ¿Desea restaurarlo?</numerusform>
+            <numerusform>Quirlpad se cerró inesperadamente el %1 y dejó texto sin guardar (%2 línea, de %3). ¿Desea restaurarlo?</numerusform>
+            <numerusform>Quirlpad se cerró inesperadamente el %1 y dejó texto sin guardar (%2 líneas, de %3). ¿Desea restaurarlo?</numerusform>
         </translation>
     </message>
     <message>

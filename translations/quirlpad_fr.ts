@@ -11,7 +11,7 @@
     <message>
         <location filename="../src/platform/controls/RichEdit.cpp" line="+39"/>
         <source>Wrapping lines…</source>
-        <translation>Retour automatique des lignes…</translation>
+        <translation>Retour à la ligne en cours…</translation>
     </message>
     <message>
         <location filename="../src/platform/controls/ToolBar.cpp" line="+23"/>
@@ -129,7 +129,7 @@
     <message>
         <location line="+3"/>
         <source>Failed to Save Stream: cannot write %1: %2</source>
-        <translation>Échec de l’enregistrement&#xa0;: impossible d’écrire %1&#xa0;: %2</translation>
+        <translation>Échec de l’enregistrement&#xa0;: impossible d’écrire dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -205,7 +205,7 @@
     <message>
         <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation>le fichier est en UTF-16, qui ne contient que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8</translation>
+        <translation>le fichier est en UTF-16, qui ne peut contenir que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -282,8 +282,8 @@
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
         <translation>
-            <numerusform>Quirlpad s’est arrêté le %1 sans avoir été fermé, en laissant du texte non enregistré (%2 ligne saisie). Le restaurer&#xa0;?</numerusform>
-            <numerusform>Quirlpad s’est arrêté le %1 sans avoir été fermé, en laissant du texte non enregistré (%2 lignes saisies). Le restaurer&#xa0;?</numerusform>
+            <numerusform>Quirlpad s’est arrêté de manière inattendue le %1 en laissant du texte non enregistré (%2 ligne saisie). Le restaurer&#xa0;?</numerusform>
+            <numerusform>Quirlpad s’est arrêté de manière inattendue le %1 en laissant du texte non enregistré (%2 lignes saisies). Le restaurer&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -291,8 +291,8 @@
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
         <translation>
-            <numerusform>Quirlpad s’est arrêté le %1 sans avoir été fermé, en laissant du texte non enregistré (%2 ligne, provenant de %3). Le restaurer&#xa0;?</numerusform>
-            <numerusform>Quirlpad s’est arrêté le %1 sans avoir été fermé, en laissant du texte non enregistré (%2 lignes, provenant de %3). Le restaurer&#xa0;?</numerusform>
+            <numerusform>Quirlpad s’est arrêté de manière inattendue le %1 en laissant du texte non enregistré (%2 ligne, provenant de %3). Le restaurer&#xa0;?</numerusform>
+            <numerusform>Quirlpad s’est arrêté de manière inattendue le %1 en laissant du texte non enregistré (%2 lignes, provenant de %3). Le restaurer&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
