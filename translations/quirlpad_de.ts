@@ -4,7 +4,7 @@
 <context>
     <name>Controls</name>
     <message>
-        <location filename="../src/platform/controls/FileDialogs.cpp" line="+106"/>
+        <location filename="../src/platform/controls/FileDialogs.cpp" line="+109"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 existiert bereits. Soll die Datei ersetzt werden?</translation>
     </message>
@@ -49,18 +49,16 @@
 </context>
 <context>
     <name>EncodingField</name>
-    <message>
-        <location filename="../src/gui/EncodingField.cpp" line="+22"/>
-        <source>%1, 1 byte not UTF-8</source>
-        <translation>%1, 1 Byte kein UTF-8</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation>%1, %2 Bytes kein UTF-8</translation>
+        <translation>
+            <numerusform>%1, %2 Byte kein UTF-8</numerusform>
+            <numerusform>%1, %2 Bytes kein UTF-8</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Reopen with Encoding</source>
         <translation>Mit Kodierung erneut öffnen</translation>
     </message>
@@ -74,20 +72,18 @@
         <source>The text&apos;s encoding; click to reopen the file in another</source>
         <translation>Die Kodierung des Textes; klicken, um die Datei in einer anderen erneut zu öffnen</translation>
     </message>
-    <message>
-        <location line="+12"/>
-        <source>1 byte of this file is not UTF-8; it is kept as it is.</source>
-        <translation>1 Byte dieser Datei ist kein UTF-8; es bleibt, wie es ist.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation>%1 Bytes dieser Datei sind kein UTF-8; sie bleiben, wie sie sind.</translation>
+        <translation>
+            <numerusform>%1 Byte dieser Datei ist kein UTF-8; es bleibt, wie es ist.</numerusform>
+            <numerusform>%1 Bytes dieser Datei sind kein UTF-8; sie bleiben, wie sie sind.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The text has changes that are not saved. Read %1 again as %2 and lose them?</source>
-        <translation>Der Text hat ungespeicherte Änderungen. %1 erneut als %2 lesen und sie verwerfen?</translation>
+        <translation>Der Text enthält ungespeicherte Änderungen. %1 erneut als %2 lesen und die Änderungen verwerfen?</translation>
     </message>
 </context>
 <context>
@@ -139,35 +135,24 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+45"/>
-        <location line="+14"/>
-        <source>a lone surrogate</source>
-        <translation>ein einzelnes Surrogat</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>an odd number of bytes</source>
-        <translation>eine ungerade Anzahl Bytes</translation>
-    </message>
-    <message>
         <location filename="../src/platform/files/InPlaceWrite.cpp" line="+24"/>
         <source>cannot keep a copy of the old content: %1</source>
-        <translation>vom alten Inhalt kann keine Kopie aufbewahrt werden: %1</translation>
+        <translation>vom alten Inhalt kann keine Sicherungskopie angelegt werden: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the old content is back</source>
-        <translation>der alte Inhalt ist wiederhergestellt</translation>
+        <translation>der alte Inhalt wurde wiederhergestellt</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>cannot read the old content first: %1</source>
-        <translation>der alte Inhalt kann vorher nicht gelesen werden: %1</translation>
+        <translation>der alte Inhalt kann nicht vorab gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the old content is kept in %1</source>
-        <translation>der alte Inhalt ist in %1 aufbewahrt</translation>
+        <translation>der alte Inhalt liegt in %1</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -183,26 +168,21 @@
         <location filename="../src/platform/files/PlainTextFile.cpp" line="+57"/>
         <location line="+25"/>
         <source>it is a folder</source>
-        <translation>es ist ein Ordner</translation>
+        <translation>es handelt sich um einen Ordner</translation>
     </message>
     <message>
         <location line="-24"/>
         <location line="+27"/>
         <source>not a regular file</source>
-        <translation>keine reguläre Datei</translation>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>its code page %1 is not one this program knows</source>
-        <translation>seine Codepage %1 kennt dieses Programm nicht</translation>
+        <translation>ihre Codepage %1 kennt dieses Programm nicht</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <source>it is marked as UTF-16 but holds %1, so it is not UTF-16 text</source>
-        <translation>sie ist als UTF-16 gekennzeichnet, enthält aber %1 und ist daher kein UTF-16-Text</translation>
-    </message>
-    <message>
-        <location line="+75"/>
+        <location line="+126"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>größer als der Arbeitsspeicher dieses Rechners</translation>
     </message>
@@ -225,12 +205,22 @@
     <message>
         <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation>die Datei ist UTF-16, das nur Zeichen aufnimmt, und der Text enthält Bytes, die keine UTF-8-Zeichen sind</translation>
+        <translation>die Datei ist in UTF-16 kodiert, das nur Zeichen aufnehmen kann, und der Text enthält Bytes, die keine UTF-8-Zeichen sind</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>the file is %1, which has no “%2”</source>
-        <translation>die Datei ist in %1, das kein „%2“ hat</translation>
+        <location line="+42"/>
+        <source>the file is %1, which has no %2</source>
+        <translation>die Kodierung der Datei, %1, enthält kein %2</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
+        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
+        <translation>sie ist als UTF-16 gekennzeichnet, enthält aber ein unpaariges Surrogat und ist daher kein UTF-16-Text</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
+        <translation>sie ist als UTF-16 gekennzeichnet, enthält aber eine ungerade Anzahl Bytes und ist daher kein UTF-16-Text</translation>
     </message>
 </context>
 <context>
@@ -253,7 +243,7 @@
     <message>
         <location filename="../src/platform/journal/JournalRecords.cpp" line="+193"/>
         <source>It is not a journal of unsaved text.</source>
-        <translation>Es ist kein Journal ungespeicherten Textes.</translation>
+        <translation>Dies ist kein Journal für ungespeicherten Text.</translation>
     </message>
     <message>
         <location filename="../src/platform/journal/JournalReplay.cpp" line="+32"/>
@@ -263,12 +253,12 @@
     <message>
         <location line="+12"/>
         <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
-        <translation>Der ungespeicherte Text entstand aus %1, das sich seitdem geändert hat oder nicht mehr da ist; nichts wurde wiederhergestellt.</translation>
+        <translation>Der ungespeicherte Text stammt aus %1, doch die Datei hat sich seitdem geändert oder ist nicht mehr vorhanden; es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The unsaved text was made from %1, which holds another text now; nothing was restored.</source>
-        <translation>Der ungespeicherte Text entstand aus %1, das jetzt einen anderen Text enthält; nichts wurde wiederhergestellt.</translation>
+        <translation>Der ungespeicherte Text stammt aus %1, doch die Datei enthält jetzt einen anderen Text; es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
         <location filename="../src/platform/journal/LockedFilePosix.cpp" line="+74"/>
@@ -287,23 +277,22 @@
 </context>
 <context>
     <name>RestoreUnsavedText</name>
-    <message>
-        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+22"/>
-        <source>typed</source>
-        <translation>eingetippt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>from %1</source>
-        <translation>aus %1</translation>
+    <message numerus="yes">
+        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+28"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
+        <translation>
+            <numerusform>Quirlpad wurde am %1 unerwartet beendet. Ungespeicherter Text ist erhalten geblieben (%2 eingetippte Zeile). Soll er wiederhergestellt werden?</numerusform>
+            <numerusform>Quirlpad wurde am %1 unerwartet beendet. Ungespeicherter Text ist erhalten geblieben (%2 eingetippte Zeilen). Soll er wiederhergestellt werden?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
-        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; %3). Restore it?</source>
-        <extracomment>%1 is the date and time, %2 the number of lines, %3 &quot;typed&quot; or &quot;from &lt;file name&gt;&quot;.</extracomment>
+        <location line="+7"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
         <translation>
-            <numerusform>Quirlpad wurde am %1 beendet, ohne geschlossen zu werden, mit ungespeichertem Text (%2 Zeile; %3). Wiederherstellen?</numerusform>
-            <numerusform>Quirlpad wurde am %1 beendet, ohne geschlossen zu werden, mit ungespeichertem Text (%2 Zeilen; %3). Wiederherstellen?</numerusform>
+            <numerusform>Quirlpad wurde am %1 unerwartet beendet. Ungespeicherter Text ist erhalten geblieben (%2 Zeile, aus %3). Soll er wiederhergestellt werden?</numerusform>
+            <numerusform>Quirlpad wurde am %1 unerwartet beendet. Ungespeicherter Text ist erhalten geblieben (%2 Zeilen, aus %3). Soll er wiederhergestellt werden?</numerusform>
         </translation>
     </message>
     <message>
@@ -332,7 +321,7 @@
     <message>
         <location filename="../src/platform/runtime/Guarded.cpp" line="+27"/>
         <source>Cancelled, with what was asked for meanwhile.</source>
-        <translation>Abgebrochen, samt allem, was inzwischen verlangt wurde.</translation>
+        <translation>Abgebrochen, ebenso alles, was inzwischen angefordert wurde.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -440,7 +429,7 @@ Caption</extracomment>
         <extracomment>Hint
 ----------
 Caption</extracomment>
-        <translation>Schließen</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="-136"/>
@@ -536,14 +525,14 @@ quirlpad@example.org</translation>
 <context>
     <name>TextView</name>
     <message>
-        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+45"/>
+        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+46"/>
         <source>This text is %1, which has no %2; nothing was inserted.</source>
-        <translation>Dieser Text ist in %1, das kein %2 hat; es wurde nichts eingefügt.</translation>
+        <translation>Die Kodierung dieses Textes, %1, enthält kein %2; es wurde nichts eingefügt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This text is not UTF-8, so each of its characters is one byte, and %1 has none; nothing was inserted.</source>
-        <translation>Dieser Text ist kein UTF-8, also ist jedes seiner Zeichen ein Byte, und %1 hat keines; es wurde nichts eingefügt.</translation>
+        <translation>Dieser Text ist nicht in UTF-8, daher ist jedes seiner Zeichen ein Byte, und für %1 gibt es keines; es wurde nichts eingefügt.</translation>
     </message>
 </context>
 <context>
@@ -556,7 +545,7 @@ quirlpad@example.org</translation>
     <message>
         <location line="+28"/>
         <source>Unsaved text is not being kept: %1.</source>
-        <translation>Ungespeicherter Text wird nicht aufbewahrt: %1.</translation>
+        <translation>Ungespeicherter Text wird nicht gesichert: %1.</translation>
     </message>
 </context>
 </TS>

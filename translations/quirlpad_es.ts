@@ -4,7 +4,7 @@
 <context>
     <name>Controls</name>
     <message>
-        <location filename="../src/platform/controls/FileDialogs.cpp" line="+106"/>
+        <location filename="../src/platform/controls/FileDialogs.cpp" line="+109"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
     </message>
@@ -49,18 +49,16 @@
 </context>
 <context>
     <name>EncodingField</name>
-    <message>
-        <location filename="../src/gui/EncodingField.cpp" line="+22"/>
-        <source>%1, 1 byte not UTF-8</source>
-        <translation>%1, 1 byte no UTF-8</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation>%1, %2 bytes no UTF-8</translation>
+        <translation>
+            <numerusform>%1, %2 byte no UTF-8</numerusform>
+            <numerusform>%1, %2 bytes no UTF-8</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Reopen with Encoding</source>
         <translation>Reabrir con codificación</translation>
     </message>
@@ -74,18 +72,16 @@
         <source>The text&apos;s encoding; click to reopen the file in another</source>
         <translation>La codificación del texto; haga clic para reabrir el archivo en otra</translation>
     </message>
-    <message>
-        <location line="+12"/>
-        <source>1 byte of this file is not UTF-8; it is kept as it is.</source>
-        <translation>1 byte de este archivo no es UTF-8; se conserva tal cual.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation>%1 bytes de este archivo no son UTF-8; se conservan tal cual.</translation>
+        <translation>
+            <numerusform>%1 byte de este archivo no es UTF-8; se conserva tal cual.</numerusform>
+            <numerusform>%1 bytes de este archivo no son UTF-8; se conservan tal cual.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The text has changes that are not saved. Read %1 again as %2 and lose them?</source>
         <translation>El texto tiene cambios sin guardar. ¿Volver a leer %1 como %2 y perderlos?</translation>
     </message>
@@ -133,22 +129,11 @@
     <message>
         <location line="+3"/>
         <source>Failed to Save Stream: cannot write %1: %2</source>
-        <translation>Error al guardar: no se puede escribir %1: %2</translation>
+        <translation>Error al guardar: no se puede escribir en %1: %2</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
-    <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+45"/>
-        <location line="+14"/>
-        <source>a lone surrogate</source>
-        <translation>un sustituto (surrogate) aislado</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>an odd number of bytes</source>
-        <translation>un número impar de bytes</translation>
-    </message>
     <message>
         <location filename="../src/platform/files/InPlaceWrite.cpp" line="+24"/>
         <source>cannot keep a copy of the old content: %1</source>
@@ -157,12 +142,12 @@
     <message>
         <location line="+5"/>
         <source>the old content is back</source>
-        <translation>se ha restaurado el contenido anterior</translation>
+        <translation>el contenido anterior se ha restaurado</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>cannot read the old content first: %1</source>
-        <translation>no se puede leer antes el contenido anterior: %1</translation>
+        <translation>no se puede leer primero el contenido anterior: %1</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -197,12 +182,7 @@
         <translation>este programa no conoce su página de códigos %1</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <source>it is marked as UTF-16 but holds %1, so it is not UTF-16 text</source>
-        <translation>está marcado como UTF-16 pero contiene %1, así que no es texto UTF-16</translation>
-    </message>
-    <message>
-        <location line="+75"/>
+        <location line="+126"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>mayor que la memoria de este equipo</translation>
     </message>
@@ -225,12 +205,22 @@
     <message>
         <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation>el archivo es UTF-16, que solo admite caracteres, y el texto tiene bytes que no son caracteres UTF-8</translation>
+        <translation>el archivo está en UTF-16, que solo admite caracteres, y el texto tiene bytes que no son caracteres UTF-8</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>the file is %1, which has no “%2”</source>
-        <translation>el archivo está en %1, que no tiene «%2»</translation>
+        <location line="+42"/>
+        <source>the file is %1, which has no %2</source>
+        <translation>el archivo está en %1, que no tiene %2</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
+        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
+        <translation>está marcado como UTF-16 pero contiene la mitad suelta de un par suplente, así que no es texto UTF-16</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
+        <translation>está marcado como UTF-16 pero contiene un número impar de bytes, así que no es texto UTF-16</translation>
     </message>
 </context>
 <context>
@@ -287,23 +277,22 @@
 </context>
 <context>
     <name>RestoreUnsavedText</name>
-    <message>
-        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+22"/>
-        <source>typed</source>
-        <translation>escrito</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>from %1</source>
-        <translation>de %1</translation>
+    <message numerus="yes">
+        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+28"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
+        <translation>
+            <numerusform>Quirlpad se cerró inesperadamente el %1 y dejó texto sin guardar (%2 línea tecleada). ¿Desea restaurarlo?</numerusform>
+            <numerusform>Quirlpad se cerró inesperadamente el %1 y dejó texto sin guardar (%2 líneas tecleadas). ¿Desea restaurarlo?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
-        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; %3). Restore it?</source>
-        <extracomment>%1 is the date and time, %2 the number of lines, %3 &quot;typed&quot; or &quot;from &lt;file name&gt;&quot;.</extracomment>
+        <location line="+7"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
         <translation>
-            <numerusform>Quirlpad terminó sin cerrarse el %1, con texto sin guardar (%2 línea; %3). ¿Restaurarlo?</numerusform>
-            <numerusform>Quirlpad terminó sin cerrarse el %1, con texto sin guardar (%2 líneas; %3). ¿Restaurarlo?</numerusform>
+            <numerusform>Quirlpad se cerró inesperadamente el %1 y dejó texto sin guardar (%2 línea, de %3). ¿Desea restaurarlo?</numerusform>
+            <numerusform>Quirlpad se cerró inesperadamente el %1 y dejó texto sin guardar (%2 líneas, de %3). ¿Desea restaurarlo?</numerusform>
         </translation>
     </message>
     <message>
@@ -440,7 +429,7 @@ Caption</extracomment>
         <extracomment>Hint
 ----------
 Caption</extracomment>
-        <translation>Cerrar</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="-136"/>
@@ -467,20 +456,20 @@ Hint</extracomment>
         <location line="+21"/>
         <source>Text Files(*.txt)</source>
         <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
-        <translation>Ficheros de texto (*.txt)</translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+5"/>
         <source>All Files(*.*)</source>
         <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
-        <translation>Todos los ficheros (*.*)</translation>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Text Files(*.txt) </source>
         <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
-        <translation>Ficheros de texto (*.txt)</translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -536,14 +525,14 @@ quirlpad@example.org</translation>
 <context>
     <name>TextView</name>
     <message>
-        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+45"/>
+        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+46"/>
         <source>This text is %1, which has no %2; nothing was inserted.</source>
         <translation>Este texto está en %1, que no tiene %2; no se insertó nada.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This text is not UTF-8, so each of its characters is one byte, and %1 has none; nothing was inserted.</source>
-        <translation>Este texto no es UTF-8, así que cada uno de sus caracteres es un byte, y %1 no tiene ninguno; no se insertó nada.</translation>
+        <translation>Este texto no es UTF-8, así que cada uno de sus caracteres es un byte, y ningún byte representa %1; no se insertó nada.</translation>
     </message>
 </context>
 <context>
@@ -551,7 +540,7 @@ quirlpad@example.org</translation>
     <message>
         <location filename="../src/gui/UnsavedTextJournal.cpp" line="+100"/>
         <source>%1 cannot be written</source>
-        <translation>no se puede escribir %1</translation>
+        <translation>no se puede escribir en %1</translation>
     </message>
     <message>
         <location line="+28"/>

@@ -4,14 +4,14 @@
 <context>
     <name>Controls</name>
     <message>
-        <location filename="../src/platform/controls/FileDialogs.cpp" line="+106"/>
+        <location filename="../src/platform/controls/FileDialogs.cpp" line="+109"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/platform/controls/RichEdit.cpp" line="+39"/>
         <source>Wrapping lines…</source>
-        <translation>Retour automatique des lignes…</translation>
+        <translation>Retour à la ligne en cours…</translation>
     </message>
     <message>
         <location filename="../src/platform/controls/ToolBar.cpp" line="+23"/>
@@ -49,18 +49,16 @@
 </context>
 <context>
     <name>EncodingField</name>
-    <message>
-        <location filename="../src/gui/EncodingField.cpp" line="+22"/>
-        <source>%1, 1 byte not UTF-8</source>
-        <translation>%1, 1 octet non UTF-8</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation>%1, %2 octets non UTF-8</translation>
+        <translation>
+            <numerusform>%1, %2 octet non UTF-8</numerusform>
+            <numerusform>%1, %2 octets non UTF-8</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Reopen with Encoding</source>
         <translation>Rouvrir avec l’encodage</translation>
     </message>
@@ -74,20 +72,18 @@
         <source>The text&apos;s encoding; click to reopen the file in another</source>
         <translation>L’encodage du texte&#xa0;; cliquez pour rouvrir le fichier dans un autre</translation>
     </message>
-    <message>
-        <location line="+12"/>
-        <source>1 byte of this file is not UTF-8; it is kept as it is.</source>
-        <translation>1 octet de ce fichier n’est pas en UTF-8&#xa0;; il est gardé tel quel.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation>%1 octets de ce fichier ne sont pas en UTF-8&#xa0;; ils sont gardés tels quels.</translation>
+        <translation>
+            <numerusform>%1 octet de ce fichier n’est pas en UTF-8&#xa0;; il est conservé tel quel.</numerusform>
+            <numerusform>%1 octets de ce fichier ne sont pas en UTF-8&#xa0;; ils sont conservés tels quels.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The text has changes that are not saved. Read %1 again as %2 and lose them?</source>
-        <translation>Le texte a des modifications non enregistrées. Relire %1 en %2 et les perdre&#xa0;?</translation>
+        <translation>Le texte comporte des modifications non enregistrées. Relire %1 en %2 et les perdre&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -133,22 +129,11 @@
     <message>
         <location line="+3"/>
         <source>Failed to Save Stream: cannot write %1: %2</source>
-        <translation>Échec de l’enregistrement&#xa0;: impossible d’écrire %1&#xa0;: %2</translation>
+        <translation>Échec de l’enregistrement&#xa0;: impossible d’écrire dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
-    <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+45"/>
-        <location line="+14"/>
-        <source>a lone surrogate</source>
-        <translation>un demi-codet d’indirection isolé</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>an odd number of bytes</source>
-        <translation>un nombre impair d’octets</translation>
-    </message>
     <message>
         <location filename="../src/platform/files/InPlaceWrite.cpp" line="+24"/>
         <source>cannot keep a copy of the old content: %1</source>
@@ -197,19 +182,14 @@
         <translation>sa page de codes %1 est inconnue de ce programme</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <source>it is marked as UTF-16 but holds %1, so it is not UTF-16 text</source>
-        <translation>il est marqué comme UTF-16 mais contient %1&#xa0;: ce n’est donc pas du texte UTF-16</translation>
-    </message>
-    <message>
-        <location line="+75"/>
+        <location line="+126"/>
         <source>larger than this machine&apos;s memory</source>
-        <translation>plus grand que la mémoire de cette machine</translation>
+        <translation>plus volumineux que la mémoire de cet ordinateur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>larger than the 2 GB a text may have on this system</source>
-        <translation>plus grand que les 2&#xa0;Go qu’un texte peut occuper sur ce système</translation>
+        <translation>plus volumineux que les 2&#xa0;Go qu’un texte peut occuper sur ce système</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -225,12 +205,22 @@
     <message>
         <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation>le fichier est en UTF-16, qui ne contient que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8</translation>
+        <translation>le fichier est en UTF-16, qui ne peut contenir que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>the file is %1, which has no “%2”</source>
-        <translation>le fichier est en %1, qui n’a pas de « %2 »</translation>
+        <location line="+42"/>
+        <source>the file is %1, which has no %2</source>
+        <translation>le fichier est en %1, qui n’a pas de %2</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
+        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
+        <translation>il est marqué comme UTF-16 mais contient une moitié de paire de substitution isolée, ce n’est donc pas du texte UTF-16</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
+        <translation>il est marqué comme UTF-16 mais contient un nombre impair d’octets, ce n’est donc pas du texte UTF-16</translation>
     </message>
 </context>
 <context>
@@ -287,23 +277,22 @@
 </context>
 <context>
     <name>RestoreUnsavedText</name>
-    <message>
-        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+22"/>
-        <source>typed</source>
-        <translation>saisi</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>from %1</source>
-        <translation>provenant de %1</translation>
+    <message numerus="yes">
+        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+28"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
+        <translation>
+            <numerusform>Quirlpad s’est arrêté de manière inattendue le %1 en laissant du texte non enregistré (%2 ligne saisie). Le restaurer&#xa0;?</numerusform>
+            <numerusform>Quirlpad s’est arrêté de manière inattendue le %1 en laissant du texte non enregistré (%2 lignes saisies). Le restaurer&#xa0;?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
-        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; %3). Restore it?</source>
-        <extracomment>%1 is the date and time, %2 the number of lines, %3 &quot;typed&quot; or &quot;from &lt;file name&gt;&quot;.</extracomment>
+        <location line="+7"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
         <translation>
-            <numerusform>Quirlpad s’est arrêté sans être fermé le %1, avec du texte non enregistré (%2 ligne&#xa0;; %3). Le restaurer&#xa0;?</numerusform>
-            <numerusform>Quirlpad s’est arrêté sans être fermé le %1, avec du texte non enregistré (%2 lignes&#xa0;; %3). Le restaurer&#xa0;?</numerusform>
+            <numerusform>Quirlpad s’est arrêté de manière inattendue le %1 en laissant du texte non enregistré (%2 ligne, provenant de %3). Le restaurer&#xa0;?</numerusform>
+            <numerusform>Quirlpad s’est arrêté de manière inattendue le %1 en laissant du texte non enregistré (%2 lignes, provenant de %3). Le restaurer&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -332,7 +321,7 @@
     <message>
         <location filename="../src/platform/runtime/Guarded.cpp" line="+27"/>
         <source>Cancelled, with what was asked for meanwhile.</source>
-        <translation>Annulé, avec ce qui a été demandé entre-temps.</translation>
+        <translation>Annulé, ainsi que ce qui a été demandé entre-temps.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -440,7 +429,7 @@ Caption</extracomment>
         <extracomment>Hint
 ----------
 Caption</extracomment>
-        <translation>Fermer</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="-136"/>
@@ -527,7 +516,7 @@ Hint</extracomment>
 Copyright © 2026 the Quirlpad developers.
 https://quirlpad.example.org
 quirlpad@example.org</source>
-        <translation>Quirlpad est un gratuiciel&#xa0;: utilisez-le et diffusez-le librement, gratuitement et sans garantie.
+        <translation>Quirlpad est un logiciel gratuit&#xa0;: utilisez-le et diffusez-le librement, sans frais et sans garantie.
 Copyright © 2026 les développeurs de Quirlpad.
 https://quirlpad.example.org
 quirlpad@example.org</translation>
@@ -536,14 +525,14 @@ quirlpad@example.org</translation>
 <context>
     <name>TextView</name>
     <message>
-        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+45"/>
+        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+46"/>
         <source>This text is %1, which has no %2; nothing was inserted.</source>
         <translation>Ce texte est en %1, qui n’a pas de %2&#xa0;; rien n’a été inséré.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This text is not UTF-8, so each of its characters is one byte, and %1 has none; nothing was inserted.</source>
-        <translation>Ce texte n’est pas en UTF-8, chacun de ses caractères est donc un octet, et %1 n’en a aucun&#xa0;; rien n’a été inséré.</translation>
+        <translation>Ce texte n’est pas en UTF-8, chacun de ses caractères est donc un octet, et aucun octet ne représente %1&#xa0;; rien n’a été inséré.</translation>
     </message>
 </context>
 <context>
@@ -551,7 +540,7 @@ quirlpad@example.org</translation>
     <message>
         <location filename="../src/gui/UnsavedTextJournal.cpp" line="+100"/>
         <source>%1 cannot be written</source>
-        <translation>%1 ne peut pas être écrit</translation>
+        <translation>impossible d’écrire dans %1</translation>
     </message>
     <message>
         <location line="+28"/>

@@ -20,20 +20,26 @@
 namespace {
 
 QString Question(const AbandonedJournal& journal, const JournalSummary& summary) {
-    const QString when = QDateTime::fromMSecsSinceEpoch(journal.ModifiedNs() / 1'000'000)
-                             .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    const QString from = summary.from.empty()
-                             ? QCoreApplication::translate("RestoreUnsavedText", "typed")
-                             : QCoreApplication::translate("RestoreUnsavedText", "from %1")
-                                   .arg(QString::fromStdString(summary.from));
+    const QLocale locale;
+    const QString when = locale.toString(
+        QDateTime::fromMSecsSinceEpoch(journal.ModifiedNs() / 1'000'000), QLocale::ShortFormat);
     // The count picks the plural form; the number itself goes in whole, past any int.
     const int pluralCount = static_cast<int>(std::min<std::size_t>(summary.lines, INT_MAX));
-    //: %1 is the date and time, %2 the number of lines, %3 "typed" or "from <file name>".
+    const QString lines = locale.toString(static_cast<qulonglong>(summary.lines));
+    if (summary.from.empty()) {
+        //: %1 is the date and time, %2 the number of lines.
+        return QCoreApplication::translate("RestoreUnsavedText",
+                                           "Quirlpad ended without closing on %1, with unsaved "
+                                           "text (%2 lines; typed). Restore it?",
+                                           nullptr, pluralCount)
+            .arg(when, lines);
+    }
+    //: %1 is the date and time, %2 the number of lines, %3 the file's name.
     return QCoreApplication::translate("RestoreUnsavedText",
                                        "Quirlpad ended without closing on %1, with unsaved text "
-                                       "(%2 lines; %3). Restore it?",
+                                       "(%2 lines; from %3). Restore it?",
                                        nullptr, pluralCount)
-        .arg(when, QString::number(summary.lines), from);
+        .arg(when, lines, QString::fromStdString(summary.from));
 }
 
 // What of the journal could not be read, for the question to say; empty when all of it could.

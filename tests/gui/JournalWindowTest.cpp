@@ -5,8 +5,10 @@
 #include "UnsavedTextJournal.h"
 #include "journal/JournalRecords.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <memory>
@@ -71,6 +73,23 @@ TEST_F(JournalWindow, AnOpenedFileCipheredAndTypedComesBackWithItsName) {
         << question_.toStdString();
     EXPECT_EQ(Text(), expected);
     EXPECT_EQ(Main().CurrentFileName, path);
+}
+
+// The question counts in the language's plural form and gives the time as the locale writes it.
+TEST_F(JournalWindow, TheQuestionSaysOneLineAndTheLocalesTime) {
+    Type(QStringLiteral("one line"));
+    Crash();
+    ASSERT_EQ(Journals().size(), 1);
+    const QDateTime modified =
+        QFileInfo(QDir(dir_.path()).filePath(Journals().constFirst())).lastModified();
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    StartAgain(QMessageBox::No);
+    QLocale::setDefault(before);
+    EXPECT_TRUE(question_.contains(QStringLiteral("on %1, with unsaved text (1 line; typed)")
+                                       .arg(QLocale(QLocale::German, QLocale::Germany)
+                                                .toString(modified, QLocale::ShortFormat))))
+        << question_.toStdString();
 }
 
 // Saved text is the file's: nothing is left to restore, and no question comes.

@@ -6,6 +6,9 @@
 #include <utility>
 
 namespace {
+const char* const kLoneSurrogate = QT_TRANSLATE_NOOP(
+    "Files", "it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text");
+
 constexpr char32_t kReplacement = 0xFFFD;
 
 char32_t DecodeSequence(std::string_view sequence) {
@@ -42,7 +45,7 @@ void Utf16Decoder::Append(std::string_view block, std::string& out) {
         units.chop(1);
     }
     if (!QStringView(units).isValidUtf16()) {
-        fault_ = QT_TRANSLATE_NOOP("Files", "a lone surrogate");
+        fault_ = kLoneSurrogate;
         return;
     }
     const QByteArray utf8 = units.toUtf8();
@@ -54,9 +57,11 @@ void Utf16Decoder::End() {
         return;
     }
     if (bytes_ % 2 != 0) {
-        fault_ = QT_TRANSLATE_NOOP("Files", "an odd number of bytes");
+        fault_ = QT_TRANSLATE_NOOP(
+            "Files",
+            "it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text");
     } else if (highHalf_) {
-        fault_ = QT_TRANSLATE_NOOP("Files", "a lone surrogate");
+        fault_ = kLoneSurrogate;
     }
 }
 

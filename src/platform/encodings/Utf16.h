@@ -15,8 +15,9 @@ public:
     explicit Utf16Decoder(ByteOrder order);
     // Appends the block's characters as UTF-8; nothing more once a fault is found.
     void Append(std::string_view block, std::string& out);
-    // What makes the bytes so far not UTF-16, or empty. A stream that ends while a code unit or
-    // a surrogate pair is cut short is at fault only once told it ended.
+    // What makes the bytes so far not UTF-16, a sentence marked for translation, or empty. A stream
+    // that ends while a code unit or a surrogate pair is cut short is at fault only once told it
+    // ended.
     std::string_view Fault() const { return fault_; }
     void End();
 

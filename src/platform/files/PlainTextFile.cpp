@@ -152,13 +152,10 @@ public:
 private:
     void RaiseOnFault() const {
         if (!utf16_->Fault().empty()) {
-            // The fault is one of the decoder's words, each marked for translation where it is
-            // said.
+            // The fault is one of the decoder's sentences, each marked for translation where it
+            // is said.
             const std::string fault(utf16_->Fault());
-            throw EReadError(path_,
-                             FilledIn(Translated("Files", "it is marked as UTF-16 but "
-                                                          "holds %1, so it is not UTF-16 text"),
-                                      {Translated("Files", fault.c_str())}));
+            throw EReadError(path_, Translated("Files", fault.c_str()));
         }
     }
 

@@ -40,12 +40,16 @@ TEST(Utf16, DecodingFindsWhatIsNotUtf16) {
         std::string littleEndian;
         std::string_view fault;
     };
+    const std::string_view odd =
+        "it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text";
+    const std::string_view lone =
+        "it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text";
     const Case cases[] = {
-        {"a\0b"s, "an odd number of bytes"},
-        {"\x3D\xD8"s, "a lone surrogate"},                 // a high half at the end
-        {"\x3D\xD8\x61\x00"s, "a lone surrogate"},         // a high half before a letter
-        {"\x1E\xDD\x61\x00"s, "a lone surrogate"},         // a low half first
-        {"\x3D\xD8\x3D\xD8\x1E\xDD"s, "a lone surrogate"}, // two high halves
+        {"a\0b"s, odd},
+        {"\x3D\xD8"s, lone},                 // a high half at the end
+        {"\x3D\xD8\x61\x00"s, lone},         // a high half before a letter
+        {"\x1E\xDD\x61\x00"s, lone},         // a low half first
+        {"\x3D\xD8\x3D\xD8\x1E\xDD"s, lone}, // two high halves
     };
     for (const Case& c : cases) {
         for (std::size_t cut = 0; cut <= c.littleEndian.size(); ++cut) {

@@ -6,6 +6,7 @@
 #include "errors/Exceptions.h"
 #include "files/PlainTextSave.h"
 
+#include <QLocale>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -29,6 +30,8 @@ namespace {
 class PlainTextFile : public testing::Test {
 protected:
     void SetUp() override {
+        // The quotation marks of the messages, whatever the machine's language.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         dir_ = fs::temp_directory_path() /
                ("quirlpad-files-" + std::to_string(::getpid()) + "-" +
                 testing::UnitTest::GetInstance()->current_test_info()->name());
