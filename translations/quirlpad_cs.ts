@@ -4,7 +4,7 @@
 <context>
     <name>Controls</name>
     <message>
-        <location filename="../src/platform/controls/FileDialogs.cpp" line="+106"/>
+        <location filename="../src/platform/controls/FileDialogs.cpp" line="+109"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>Soubor %1 již existuje. Chcete jej nahradit?</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>Ukládá se %1…</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+101"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Na zrušení je už pozdě: soubor je uložen.</translation>
     </message>
@@ -49,18 +49,17 @@
 </context>
 <context>
     <name>EncodingField</name>
-    <message>
-        <location filename="../src/gui/EncodingField.cpp" line="+22"/>
-        <source>%1, 1 byte not UTF-8</source>
-        <translation>%1, 1 bajt mimo UTF-8</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation>%1, bajtů mimo UTF-8: %2</translation>
+        <translation type="unfinished">
+            <numerusform>%1, bajtů mimo UTF-8: %2</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Reopen with Encoding</source>
         <translation>Znovu otevřít s kódováním</translation>
     </message>
@@ -74,18 +73,17 @@
         <source>The text&apos;s encoding; click to reopen the file in another</source>
         <translation>Kódování textu; kliknutím soubor znovu otevřete v jiném</translation>
     </message>
-    <message>
-        <location line="+12"/>
-        <source>1 byte of this file is not UTF-8; it is kept as it is.</source>
-        <translation>1 bajt tohoto souboru není v UTF-8; zůstává beze změny.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation>Počet bajtů tohoto souboru, které nejsou v UTF-8: %1; zůstávají beze změny.</translation>
+        <translation type="unfinished">
+            <numerusform>Počet bajtů tohoto souboru, které nejsou v UTF-8: %1; zůstávají beze změny.</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The text has changes that are not saved. Read %1 again as %2 and lose them?</source>
         <translation>Text obsahuje neuložené změny. Načíst %1 znovu v kódování %2 a změny zahodit?</translation>
     </message>
@@ -139,28 +137,17 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+45"/>
-        <location line="+14"/>
-        <source>a lone surrogate</source>
-        <translation>osamocenou polovinu náhradního páru</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>an odd number of bytes</source>
-        <translation>lichý počet bajtů</translation>
-    </message>
-    <message>
         <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>soubor je v UTF-16, které pojme jen znaky, a text obsahuje bajty, jež nejsou znaky UTF-8</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>the file is %1, which has no “%2”</source>
-        <translation>soubor je v kódování %1, které nemá znak „%2“</translation>
+        <location line="+42"/>
+        <source>the file is %1, which has no %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/files/InPlaceWrite.cpp" line="+24"/>
+        <location filename="../src/platform/files/InPlaceWrite.cpp" line="+36"/>
         <source>cannot keep a copy of the old content: %1</source>
         <translation>kopii původního obsahu nelze uschovat: %1</translation>
     </message>
@@ -170,17 +157,17 @@
         <translation>původní obsah je obnoven</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>cannot read the old content first: %1</source>
         <translation>původní obsah nelze předem přečíst: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-20"/>
         <source>the old content is kept in %1</source>
         <translation>původní obsah je uschován v souboru %1</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+93"/>
         <source>cancelled; %1</source>
         <translation>zrušeno; %1</translation>
     </message>
@@ -207,12 +194,7 @@
         <translation>jeho kódovou stránku %1 tento program nezná</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <source>it is marked as UTF-16 but holds %1, so it is not UTF-16 text</source>
-        <translation>je označen jako UTF-16, ale obsahuje %1, takže nejde o text v UTF-16</translation>
-    </message>
-    <message>
-        <location line="+75"/>
+        <location line="+126"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>je větší než paměť tohoto počítače</translation>
     </message>
@@ -231,6 +213,16 @@
         <location filename="../src/platform/files/WindowsFiles.cpp" line="+25"/>
         <source>error %1</source>
         <translation>chyba %1</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
+        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -251,17 +243,17 @@
         <translation>%1: nelze vytvořit</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+193"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+243"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Nejde o záznam neuloženého textu.</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalReplay.cpp" line="+32"/>
+        <location filename="../src/platform/journal/JournalReplay.cpp" line="+92"/>
         <source>The journal does not fit the text it describes; what came before that place was restored.</source>
         <translation>Záznam neodpovídá textu, který popisuje; obnovena byla jen část před místem neshody.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
         <translation>Neuložený text vznikl ze souboru %1, který se mezitím změnil nebo zmizel; nic nebylo obnoveno.</translation>
     </message>
@@ -271,10 +263,18 @@
         <translation>Neuložený text vznikl ze souboru %1, který nyní obsahuje jiný text; nic nebylo obnoveno.</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/LockedFilePosix.cpp" line="+74"/>
-        <location filename="../src/platform/journal/LockedFileWindows.cpp" line="+76"/>
+        <location filename="../src/platform/journal/LockedFile.cpp" line="+32"/>
+        <location filename="../src/platform/journal/LockedFilePosix.cpp" line="+75"/>
+        <location line="+14"/>
+        <location filename="../src/platform/journal/LockedFileWindows.cpp" line="+78"/>
+        <location line="+16"/>
         <source>Cannot read %1: %2</source>
         <translation>%1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>larger than this machine&apos;s memory</source>
+        <translation type="unfinished">je větší než paměť tohoto počítače</translation>
     </message>
 </context>
 <context>
@@ -287,28 +287,55 @@
 </context>
 <context>
     <name>RestoreUnsavedText</name>
-    <message>
-        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+22"/>
-        <source>typed</source>
-        <translation>nově napsaný</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>from %1</source>
-        <translation>ze souboru %1</translation>
+    <message numerus="yes">
+        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+31"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
-        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; %3). Restore it?</source>
-        <extracomment>%1 is the date and time, %2 the number of lines, %3 &quot;typed&quot; or &quot;from &lt;file name&gt;&quot;.</extracomment>
-        <translation>
-            <numerusform>Quirlpad skončil dne %1, aniž by byl zavřen, a zůstal po něm neuložený text (%2 řádek; %3). Obnovit jej?</numerusform>
-            <numerusform>Quirlpad skončil dne %1, aniž by byl zavřen, a zůstal po něm neuložený text (%2 řádky; %3). Obnovit jej?</numerusform>
-            <numerusform>Quirlpad skončil dne %1, aniž by byl zavřen, a zůstal po něm neuložený text (%2 řádků; %3). Obnovit jej?</numerusform>
+        <location line="+7"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+14"/>
+        <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
+        <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
+        <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Restore &amp;Both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Old &amp;File Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Neither</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>The unsaved text kept in %1 cannot be restored. %2</source>
         <translation>Neuložený text uschovaný v souboru %1 nelze obnovit. %2</translation>
     </message>
@@ -357,8 +384,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+154"/>
-        <location line="+21"/>
+        <location line="+164"/>
+        <location line="+29"/>
         <source>Open</source>
         <extracomment>AccessibleName
 ----------
@@ -366,9 +393,9 @@ Caption</extracomment>
         <translation>Otevřít</translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+154"/>
-        <location line="+22"/>
+        <location line="-189"/>
+        <location line="+164"/>
+        <location line="+30"/>
         <source>Save</source>
         <extracomment>Hint
 ----------
@@ -376,9 +403,9 @@ Caption</extracomment>
         <translation>Uložit</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+150"/>
-        <location line="+23"/>
+        <location line="-186"/>
+        <location line="+160"/>
+        <location line="+31"/>
         <source>Rot13</source>
         <extracomment>Hint
 ----------
@@ -386,9 +413,9 @@ Caption</extracomment>
         <translation>Rot13</translation>
     </message>
     <message>
-        <location line="-169"/>
-        <location line="+150"/>
-        <location line="+24"/>
+        <location line="-187"/>
+        <location line="+160"/>
+        <location line="+32"/>
         <source>Rot47</source>
         <extracomment>Hint
 ----------
@@ -396,8 +423,8 @@ Caption</extracomment>
         <translation>Rot47</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+180"/>
+        <location line="-184"/>
+        <location line="+198"/>
         <source>Copy</source>
         <extracomment>Hint
 ----------
@@ -405,8 +432,8 @@ Caption</extracomment>
         <translation>Kopírovat</translation>
     </message>
     <message>
-        <location line="-176"/>
-        <location line="+181"/>
+        <location line="-194"/>
+        <location line="+199"/>
         <source>Cut</source>
         <extracomment>Hint
 ----------
@@ -414,8 +441,8 @@ Caption</extracomment>
         <translation>Vyjmout</translation>
     </message>
     <message>
-        <location line="-177"/>
-        <location line="+182"/>
+        <location line="-195"/>
+        <location line="+200"/>
         <source>Paste</source>
         <extracomment>Hint
 ----------
@@ -423,7 +450,7 @@ Caption</extracomment>
         <translation>Vložit</translation>
     </message>
     <message>
-        <location line="-174"/>
+        <location line="-192"/>
         <source>WordWrap</source>
         <extracomment>Hint</extracomment>
         <translation>Zalamování řádků</translation>
@@ -436,7 +463,7 @@ Caption</extracomment>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+141"/>
+        <location line="+159"/>
         <source>Close</source>
         <extracomment>Hint
 ----------
@@ -444,7 +471,7 @@ Caption</extracomment>
         <translation>Ukončit</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-154"/>
         <source>Text</source>
         <extracomment>AccessibleName</extracomment>
         <translation>Text</translation>
@@ -459,7 +486,23 @@ Hint</extracomment>
         <translation>Stavový řádek</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+37"/>
+        <location line="+67"/>
+        <location line="+57"/>
+        <source>Rot13 Selection</source>
+        <extracomment>Caption</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-119"/>
+        <location line="+66"/>
+        <location line="+58"/>
+        <source>Rot47 Selection</source>
+        <extracomment>Caption</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-111"/>
         <source>About</source>
         <extracomment>Caption</extracomment>
         <translation>O aplikaci</translation>
@@ -484,7 +527,7 @@ Hint</extracomment>
         <translation>Textové soubory (*.txt)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+33"/>
         <source>File</source>
         <extracomment>Caption</extracomment>
         <translation>Soubor</translation>
@@ -494,6 +537,11 @@ Hint</extracomment>
         <source>Edit</source>
         <extracomment>Caption</extracomment>
         <translation>Úpravy</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/Form_main.cpp" line="+86"/>
+        <source>Select the text to rotate first.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -537,7 +585,7 @@ quirlpad@example.org</translation>
 <context>
     <name>TextView</name>
     <message>
-        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+45"/>
+        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+46"/>
         <source>This text is %1, which has no %2; nothing was inserted.</source>
         <translation>Tento text je v kódování %1, které nemá znak %2; nic nebylo vloženo.</translation>
     </message>
@@ -550,7 +598,7 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+100"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+118"/>
         <source>%1 cannot be written</source>
         <translation>%1 nelze zapsat</translation>
     </message>

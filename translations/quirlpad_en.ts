@@ -23,7 +23,7 @@
 <context>
     <name>RestoreUnsavedText</name>
     <message numerus="yes">
-        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+28"/>
+        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+31"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
         <translation>

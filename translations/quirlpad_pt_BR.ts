@@ -4,7 +4,7 @@
 <context>
     <name>Controls</name>
     <message>
-        <location filename="../src/platform/controls/FileDialogs.cpp" line="+106"/>
+        <location filename="../src/platform/controls/FileDialogs.cpp" line="+109"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>O arquivo %1 já existe. Deseja substituí-lo?</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>Salvando %1…</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+101"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Tarde demais para cancelar: o arquivo já foi salvo.</translation>
     </message>
@@ -49,18 +49,16 @@
 </context>
 <context>
     <name>EncodingField</name>
-    <message>
-        <location filename="../src/gui/EncodingField.cpp" line="+22"/>
-        <source>%1, 1 byte not UTF-8</source>
-        <translation>%1, 1 byte não UTF-8</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation>%1, %2 bytes não UTF-8</translation>
+        <translation type="unfinished">
+            <numerusform>%1, %2 bytes não UTF-8</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Reopen with Encoding</source>
         <translation>Reabrir com codificação</translation>
     </message>
@@ -74,18 +72,16 @@
         <source>The text&apos;s encoding; click to reopen the file in another</source>
         <translation>A codificação do texto; clique para reabrir o arquivo em outra</translation>
     </message>
-    <message>
-        <location line="+12"/>
-        <source>1 byte of this file is not UTF-8; it is kept as it is.</source>
-        <translation>1 byte deste arquivo não é UTF-8; ele é mantido como está.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation>%1 bytes deste arquivo não são UTF-8; eles são mantidos como estão.</translation>
+        <translation type="unfinished">
+            <numerusform>%1 bytes deste arquivo não são UTF-8; eles são mantidos como estão.</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The text has changes that are not saved. Read %1 again as %2 and lose them?</source>
         <translation>O texto tem alterações não salvas. Ler %1 novamente na codificação %2 e descartá-las?</translation>
     </message>
@@ -139,28 +135,17 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+45"/>
-        <location line="+14"/>
-        <source>a lone surrogate</source>
-        <translation>uma metade isolada de um par substituto</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>an odd number of bytes</source>
-        <translation>um número ímpar de bytes</translation>
-    </message>
-    <message>
         <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>o arquivo está em UTF-16, que só comporta caracteres, e o texto contém bytes que não são caracteres UTF-8</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>the file is %1, which has no “%2”</source>
-        <translation>o arquivo está em %1, que não tem o caractere “%2”</translation>
+        <location line="+42"/>
+        <source>the file is %1, which has no %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/files/InPlaceWrite.cpp" line="+24"/>
+        <location filename="../src/platform/files/InPlaceWrite.cpp" line="+36"/>
         <source>cannot keep a copy of the old content: %1</source>
         <translation>não é possível guardar uma cópia do conteúdo antigo: %1</translation>
     </message>
@@ -170,17 +155,17 @@
         <translation>o conteúdo antigo foi restaurado</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>cannot read the old content first: %1</source>
         <translation>não é possível ler antes o conteúdo antigo: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-20"/>
         <source>the old content is kept in %1</source>
         <translation>o conteúdo antigo está guardado em %1</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+93"/>
         <source>cancelled; %1</source>
         <translation>cancelado; %1</translation>
     </message>
@@ -207,12 +192,7 @@
         <translation>sua página de código %1 não é conhecida por este programa</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <source>it is marked as UTF-16 but holds %1, so it is not UTF-16 text</source>
-        <translation>está marcado como UTF-16, mas contém %1, portanto não é texto UTF-16</translation>
-    </message>
-    <message>
-        <location line="+75"/>
+        <location line="+126"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>é maior que a memória deste computador</translation>
     </message>
@@ -231,6 +211,16 @@
         <location filename="../src/platform/files/WindowsFiles.cpp" line="+25"/>
         <source>error %1</source>
         <translation>erro %1</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
+        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -251,17 +241,17 @@
         <translation>%1: não é possível criar</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+193"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+243"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Não é um registro de texto não salvo.</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalReplay.cpp" line="+32"/>
+        <location filename="../src/platform/journal/JournalReplay.cpp" line="+92"/>
         <source>The journal does not fit the text it describes; what came before that place was restored.</source>
         <translation>O registro não corresponde ao texto que descreve; foi restaurado o que vinha antes desse ponto.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
         <translation>O texto não salvo veio de %1, que mudou ou deixou de existir desde então; nada foi restaurado.</translation>
     </message>
@@ -271,10 +261,18 @@
         <translation>O texto não salvo veio de %1, que agora contém outro texto; nada foi restaurado.</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/LockedFilePosix.cpp" line="+74"/>
-        <location filename="../src/platform/journal/LockedFileWindows.cpp" line="+76"/>
+        <location filename="../src/platform/journal/LockedFile.cpp" line="+32"/>
+        <location filename="../src/platform/journal/LockedFilePosix.cpp" line="+75"/>
+        <location line="+14"/>
+        <location filename="../src/platform/journal/LockedFileWindows.cpp" line="+78"/>
+        <location line="+16"/>
         <source>Cannot read %1: %2</source>
         <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>larger than this machine&apos;s memory</source>
+        <translation type="unfinished">é maior que a memória deste computador</translation>
     </message>
 </context>
 <context>
@@ -287,27 +285,53 @@
 </context>
 <context>
     <name>RestoreUnsavedText</name>
-    <message>
-        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+22"/>
-        <source>typed</source>
-        <translation>digitado</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>from %1</source>
-        <translation>do arquivo %1</translation>
+    <message numerus="yes">
+        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+31"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
-        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; %3). Restore it?</source>
-        <extracomment>%1 is the date and time, %2 the number of lines, %3 &quot;typed&quot; or &quot;from &lt;file name&gt;&quot;.</extracomment>
-        <translation>
-            <numerusform>O Quirlpad foi interrompido em %1 sem ter sido fechado e deixou texto não salvo (%2 linha; %3). Restaurá-lo?</numerusform>
-            <numerusform>O Quirlpad foi interrompido em %1 sem ter sido fechado e deixou texto não salvo (%2 linhas; %3). Restaurá-lo?</numerusform>
+        <location line="+7"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+14"/>
+        <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
+        <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
+        <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Restore &amp;Both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Old &amp;File Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Neither</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>The unsaved text kept in %1 cannot be restored. %2</source>
         <translation>O texto não salvo guardado em %1 não pode ser restaurado. %2</translation>
     </message>
@@ -356,8 +380,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+154"/>
-        <location line="+21"/>
+        <location line="+164"/>
+        <location line="+29"/>
         <source>Open</source>
         <extracomment>AccessibleName
 ----------
@@ -365,9 +389,9 @@ Caption</extracomment>
         <translation>Abrir</translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+154"/>
-        <location line="+22"/>
+        <location line="-189"/>
+        <location line="+164"/>
+        <location line="+30"/>
         <source>Save</source>
         <extracomment>Hint
 ----------
@@ -375,9 +399,9 @@ Caption</extracomment>
         <translation>Salvar</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+150"/>
-        <location line="+23"/>
+        <location line="-186"/>
+        <location line="+160"/>
+        <location line="+31"/>
         <source>Rot13</source>
         <extracomment>Hint
 ----------
@@ -385,9 +409,9 @@ Caption</extracomment>
         <translation>Rot13</translation>
     </message>
     <message>
-        <location line="-169"/>
-        <location line="+150"/>
-        <location line="+24"/>
+        <location line="-187"/>
+        <location line="+160"/>
+        <location line="+32"/>
         <source>Rot47</source>
         <extracomment>Hint
 ----------
@@ -395,8 +419,8 @@ Caption</extracomment>
         <translation>Rot47</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+180"/>
+        <location line="-184"/>
+        <location line="+198"/>
         <source>Copy</source>
         <extracomment>Hint
 ----------
@@ -404,8 +428,8 @@ Caption</extracomment>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location line="-176"/>
-        <location line="+181"/>
+        <location line="-194"/>
+        <location line="+199"/>
         <source>Cut</source>
         <extracomment>Hint
 ----------
@@ -413,8 +437,8 @@ Caption</extracomment>
         <translation>Recortar</translation>
     </message>
     <message>
-        <location line="-177"/>
-        <location line="+182"/>
+        <location line="-195"/>
+        <location line="+200"/>
         <source>Paste</source>
         <extracomment>Hint
 ----------
@@ -422,7 +446,7 @@ Caption</extracomment>
         <translation>Colar</translation>
     </message>
     <message>
-        <location line="-174"/>
+        <location line="-192"/>
         <source>WordWrap</source>
         <extracomment>Hint</extracomment>
         <translation>Quebra de linha</translation>
@@ -435,7 +459,7 @@ Caption</extracomment>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+141"/>
+        <location line="+159"/>
         <source>Close</source>
         <extracomment>Hint
 ----------
@@ -443,7 +467,7 @@ Caption</extracomment>
         <translation>Sair</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-154"/>
         <source>Text</source>
         <extracomment>AccessibleName</extracomment>
         <translation>Texto</translation>
@@ -458,7 +482,23 @@ Hint</extracomment>
         <translation>Barra de status</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+37"/>
+        <location line="+67"/>
+        <location line="+57"/>
+        <source>Rot13 Selection</source>
+        <extracomment>Caption</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-119"/>
+        <location line="+66"/>
+        <location line="+58"/>
+        <source>Rot47 Selection</source>
+        <extracomment>Caption</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-111"/>
         <source>About</source>
         <extracomment>Caption</extracomment>
         <translation>Sobre</translation>
@@ -483,7 +523,7 @@ Hint</extracomment>
         <translation>Arquivos de texto (*.txt)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+33"/>
         <source>File</source>
         <extracomment>Caption</extracomment>
         <translation>Arquivo</translation>
@@ -493,6 +533,11 @@ Hint</extracomment>
         <source>Edit</source>
         <extracomment>Caption</extracomment>
         <translation>Editar</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/Form_main.cpp" line="+86"/>
+        <source>Select the text to rotate first.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -536,7 +581,7 @@ quirlpad@example.org</translation>
 <context>
     <name>TextView</name>
     <message>
-        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+45"/>
+        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+46"/>
         <source>This text is %1, which has no %2; nothing was inserted.</source>
         <translation>Este texto está em %1, que não tem %2; nada foi inserido.</translation>
     </message>
@@ -549,7 +594,7 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+100"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+118"/>
         <source>%1 cannot be written</source>
         <translation>não é possível gravar %1</translation>
     </message>
