@@ -2,7 +2,6 @@
 
 #include <QMenu>
 #include <QStatusBar>
-#include <Qsci/qsciscintillabase.h>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -93,9 +92,13 @@ TEST_F(SelectionCipher, NothingSelectedChangesNothingAndSaysSo) {
 TEST_F(SelectionCipher, EveryPartOfARectangularSelectionTurns) {
     const std::string text = "abcdef\r\nghijkl\r\nmnopqr";
     SetText(text);
-    auto& editor = dynamic_cast<QsciScintillaBase&>(EditorWidget());
-    editor.SendScintilla(QsciScintillaBase::SCI_SETRECTANGULARSELECTIONANCHOR, 1);
-    editor.SendScintilla(QsciScintillaBase::SCI_SETRECTANGULARSELECTIONCARET, 20);
+    View().MoveCaretTo(1);
+    for (int step = 0; step < 2; ++step) {
+        Key(Qt::Key_Down, Qt::AltModifier | Qt::ShiftModifier);
+    }
+    for (int step = 0; step < 3; ++step) {
+        Key(Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier);
+    }
     const std::vector<TextRange> parts = View().SelectedParts();
     ASSERT_EQ(parts.size(), 3u);
     std::string expected = text;

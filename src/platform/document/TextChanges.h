@@ -2,7 +2,7 @@
 
 #include "FileOrigin.h"
 #include "encodings/ByteSubstitution.h"
-#include "textview/TextRange.h"
+#include "textview/TextView.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "TextRange.h"
 #include "scintilla/TextEdit.h"
 
 #include <QPointer>
@@ -16,6 +15,13 @@ class QMenu;
 class QWidget;
 class ScintillaEditor;
 class ScintillaDocumentBuilder;
+
+// A stretch of the text in byte positions: where the selection's anchor is and where its caret.
+struct TextRange {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    bool operator==(const TextRange&) const = default;
+};
 
 // The text control as everything outside this folder sees it: a borderless plain text view of
 // bytes, positions counted in bytes. How it is drawn and kept is this folder's business alone.
