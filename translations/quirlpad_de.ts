@@ -272,7 +272,7 @@
     <message>
         <location line="+1"/>
         <source>larger than this machine&apos;s memory</source>
-        <translation type="unfinished">größer als der Arbeitsspeicher dieses Rechners</translation>
+        <translation>größer als der Arbeitsspeicher dieses Rechners</translation>
     </message>
 </context>
 <context>
@@ -307,28 +307,28 @@
         <location line="+14"/>
         <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
         <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Teil des ungespeicherten Textes konnte nicht zurückgelesen werden: Sein Journal ist ab Byte %1 von %2 beschädigt, und nur, was davor stand, wird wiederhergestellt.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
         <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quirlpad wurde beendet, während es %1 speicherte, noch bevor das Speichern abgeschlossen war; die Datei enthält daher möglicherweise nur einen Teil des neuen Textes. Ihr alter Inhalt liegt in %2. Den ungespeicherten Text im Fenster und den alten Inhalt in der Datei wiederherstellen?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beides wiederherstellen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Old &amp;File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur alte &amp;Datei</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Neither</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keins von beiden</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -487,7 +487,7 @@ Hint</extracomment>
         <location line="+57"/>
         <source>Rot13 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot13 auf Auswahl</translation>
     </message>
     <message>
         <location line="-119"/>
@@ -495,7 +495,7 @@ Hint</extracomment>
         <location line="+58"/>
         <source>Rot47 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot47 auf Auswahl</translation>
     </message>
     <message>
         <location line="-111"/>
@@ -537,7 +537,7 @@ Hint</extracomment>
     <message>
         <location filename="../src/gui/Form_main.cpp" line="+86"/>
         <source>Select the text to rotate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst den Text aus, der rotiert werden soll.</translation>
     </message>
 </context>
 <context>

@@ -272,7 +272,7 @@
     <message>
         <location line="+1"/>
         <source>larger than this machine&apos;s memory</source>
-        <translation type="unfinished">mayor que la memoria de este equipo</translation>
+        <translation>mayor que la memoria de este equipo</translation>
     </message>
 </context>
 <context>
@@ -307,28 +307,28 @@
         <location line="+14"/>
         <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
         <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parte del texto sin guardar no se pudo volver a leer: su registro está dañado a partir del byte %1 de %2, y solo se restaura lo anterior.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
         <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quirlpad se cerró mientras guardaba %1, antes de terminar de guardarlo, así que el archivo puede contener solo una parte del texto nuevo. Su contenido anterior se conserva en %2. ¿Restaurar el texto sin guardar en la ventana y el contenido anterior en el archivo?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar am&amp;bos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Old &amp;File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo el &amp;archivo anterior</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Neither</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ninguno</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -487,7 +487,7 @@ Hint</extracomment>
         <location line="+57"/>
         <source>Rot13 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot13 de la selección</translation>
     </message>
     <message>
         <location line="-119"/>
@@ -495,7 +495,7 @@ Hint</extracomment>
         <location line="+58"/>
         <source>Rot47 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot47 de la selección</translation>
     </message>
     <message>
         <location line="-111"/>
@@ -537,7 +537,7 @@ Hint</extracomment>
     <message>
         <location filename="../src/gui/Form_main.cpp" line="+86"/>
         <source>Select the text to rotate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione primero el texto que desea rotar.</translation>
     </message>
 </context>
 <context>

@@ -272,7 +272,7 @@
     <message>
         <location line="+1"/>
         <source>larger than this machine&apos;s memory</source>
-        <translation type="unfinished">plus volumineux que la mémoire de cet ordinateur</translation>
+        <translation>plus volumineux que la mémoire de cet ordinateur</translation>
     </message>
 </context>
 <context>
@@ -307,28 +307,28 @@
         <location line="+14"/>
         <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
         <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une partie du texte non enregistré n’a pas pu être relue&#xa0;: son journal est endommagé à partir de l’octet %1 sur %2, et seul ce qui précède est restauré.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
         <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quirlpad s’est arrêté pendant l’enregistrement de %1, avant la fin de celui-ci&#xa0;; le fichier ne contient donc peut-être qu’une partie du nouveau texte. Son ancien contenu est conservé dans %2. Restaurer le texte non enregistré dans la fenêtre, et l’ancien contenu dans le fichier&#xa0;?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les &amp;deux</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Old &amp;File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement l’ancien &amp;fichier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Neither</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ni l’un ni l’autre</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -487,7 +487,7 @@ Hint</extracomment>
         <location line="+57"/>
         <source>Rot13 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot13 de la sélection</translation>
     </message>
     <message>
         <location line="-119"/>
@@ -495,7 +495,7 @@ Hint</extracomment>
         <location line="+58"/>
         <source>Rot47 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot47 de la sélection</translation>
     </message>
     <message>
         <location line="-111"/>
@@ -537,7 +537,7 @@ Hint</extracomment>
     <message>
         <location filename="../src/gui/Form_main.cpp" line="+86"/>
         <source>Select the text to rotate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d’abord le texte à transformer.</translation>
     </message>
 </context>
 <context>

@@ -52,9 +52,9 @@
     <message numerus="yes">
         <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%1, %2 byte non UTF-8</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%1, %2 byte non UTF-8</numerusform>
         </translation>
     </message>
     <message>
@@ -75,9 +75,9 @@
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1 byte di questo file non è UTF-8; viene mantenuto così com’è.</numerusform>
             <numerusform>%1 byte di questo file non sono UTF-8; vengono mantenuti così come sono.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -142,7 +142,7 @@
     <message>
         <location line="+42"/>
         <source>the file is %1, which has no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è in %1, che non contiene %2</translation>
     </message>
     <message>
         <location filename="../src/platform/files/InPlaceWrite.cpp" line="+36"/>
@@ -215,12 +215,12 @@
     <message>
         <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
         <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>è contrassegnato come UTF-16 ma contiene un surrogato isolato, quindi non è testo UTF-16</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>è contrassegnato come UTF-16 ma contiene un numero dispari di byte, quindi non è testo UTF-16</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,7 @@
     <message>
         <location line="+1"/>
         <source>larger than this machine&apos;s memory</source>
-        <translation type="unfinished">è più grande della memoria di questo computer</translation>
+        <translation>è più grande della memoria di questo computer</translation>
     </message>
 </context>
 <context>
@@ -289,46 +289,46 @@
         <location filename="../src/gui/RestoreUnsavedText.cpp" line="+31"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad si è chiuso inaspettatamente il %1 lasciando del testo non salvato (%2 riga digitata). Ripristinarlo?</numerusform>
+            <numerusform>Quirlpad si è chiuso inaspettatamente il %1 lasciando del testo non salvato (%2 righe digitate). Ripristinarlo?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad si è chiuso inaspettatamente il %1 lasciando del testo non salvato (%2 riga, da %3). Ripristinarlo?</numerusform>
+            <numerusform>Quirlpad si è chiuso inaspettatamente il %1 lasciando del testo non salvato (%2 righe, da %3). Ripristinarlo?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
         <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile rileggere una parte del testo non salvato: il suo registro è danneggiato dal byte %1 di %2 in poi, e viene ripristinato solo ciò che precede.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
         <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quirlpad si è chiuso mentre salvava %1, prima che il salvataggio fosse finito, quindi il file potrebbe contenere solo una parte del nuovo testo. Il suo vecchio contenuto è conservato in %2. Ripristinare il testo non salvato nella finestra e il vecchio contenuto nel file?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina &amp;entrambi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Old &amp;File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo il vecchio &amp;file</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Neither</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nessuno dei due</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -487,7 +487,7 @@ Hint</extracomment>
         <location line="+57"/>
         <source>Rot13 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot13 della selezione</translation>
     </message>
     <message>
         <location line="-119"/>
@@ -495,7 +495,7 @@ Hint</extracomment>
         <location line="+58"/>
         <source>Rot47 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot47 della selezione</translation>
     </message>
     <message>
         <location line="-111"/>
@@ -537,7 +537,7 @@ Hint</extracomment>
     <message>
         <location filename="../src/gui/Form_main.cpp" line="+86"/>
         <source>Select the text to rotate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona prima il testo da ruotare.</translation>
     </message>
 </context>
 <context>

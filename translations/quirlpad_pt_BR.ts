@@ -52,9 +52,9 @@
     <message numerus="yes">
         <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1, %2 byte não UTF-8</numerusform>
             <numerusform>%1, %2 bytes não UTF-8</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -75,9 +75,9 @@
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1 byte deste arquivo não é UTF-8; ele é mantido como está.</numerusform>
             <numerusform>%1 bytes deste arquivo não são UTF-8; eles são mantidos como estão.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -142,7 +142,7 @@
     <message>
         <location line="+42"/>
         <source>the file is %1, which has no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo está em %1, que não tem %2</translation>
     </message>
     <message>
         <location filename="../src/platform/files/InPlaceWrite.cpp" line="+36"/>
@@ -215,12 +215,12 @@
     <message>
         <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
         <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>está marcado como UTF-16, mas contém um substituto isolado, então não é texto UTF-16</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>está marcado como UTF-16, mas contém um número ímpar de bytes, então não é texto UTF-16</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,7 @@
     <message>
         <location line="+1"/>
         <source>larger than this machine&apos;s memory</source>
-        <translation type="unfinished">é maior que a memória deste computador</translation>
+        <translation>é maior que a memória deste computador</translation>
     </message>
 </context>
 <context>
@@ -289,46 +289,46 @@
         <location filename="../src/gui/RestoreUnsavedText.cpp" line="+31"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O Quirlpad foi encerrado inesperadamente em %1, deixando texto não salvo (%2 linha digitada). Restaurá-lo?</numerusform>
+            <numerusform>O Quirlpad foi encerrado inesperadamente em %1, deixando texto não salvo (%2 linhas digitadas). Restaurá-lo?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O Quirlpad foi encerrado inesperadamente em %1, deixando texto não salvo (%2 linha, de %3). Restaurá-lo?</numerusform>
+            <numerusform>O Quirlpad foi encerrado inesperadamente em %1, deixando texto não salvo (%2 linhas, de %3). Restaurá-lo?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
         <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parte do texto não salvo não pôde ser lida de volta: seu registro está danificado a partir do byte %1 de %2, e só o que vinha antes é restaurado.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
         <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Quirlpad foi encerrado enquanto salvava %1, antes de terminar o salvamento, então o arquivo pode conter só parte do novo texto. Seu conteúdo antigo está guardado em %2. Restaurar o texto não salvo na janela e o conteúdo antigo no arquivo?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar am&amp;bos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Old &amp;File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só o &amp;arquivo antigo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Neither</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nenhum</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -487,7 +487,7 @@ Hint</extracomment>
         <location line="+57"/>
         <source>Rot13 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot13 da seleção</translation>
     </message>
     <message>
         <location line="-119"/>
@@ -495,7 +495,7 @@ Hint</extracomment>
         <location line="+58"/>
         <source>Rot47 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot47 da seleção</translation>
     </message>
     <message>
         <location line="-111"/>
@@ -537,7 +537,7 @@ Hint</extracomment>
     <message>
         <location filename="../src/gui/Form_main.cpp" line="+86"/>
         <source>Select the text to rotate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione primeiro o texto a rotacionar.</translation>
     </message>
 </context>
 <context>
