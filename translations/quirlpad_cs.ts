@@ -52,10 +52,10 @@
     <message numerus="yes">
         <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation type="unfinished">
-            <numerusform>%1, bajtů mimo UTF-8: %2</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 bajt mimo UTF-8</numerusform>
+            <numerusform>%1, %2 bajty mimo UTF-8</numerusform>
+            <numerusform>%1, %2 bajtů mimo UTF-8</numerusform>
         </translation>
     </message>
     <message>
@@ -76,10 +76,10 @@
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation type="unfinished">
-            <numerusform>Počet bajtů tohoto souboru, které nejsou v UTF-8: %1; zůstávají beze změny.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 bajt tohoto souboru není v UTF-8; zůstává beze změny.</numerusform>
+            <numerusform>%1 bajty tohoto souboru nejsou v UTF-8; zůstávají beze změny.</numerusform>
+            <numerusform>%1 bajtů tohoto souboru není v UTF-8; zůstává beze změny.</numerusform>
         </translation>
     </message>
     <message>
@@ -144,7 +144,7 @@
     <message>
         <location line="+42"/>
         <source>the file is %1, which has no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor je v kódování %1, které nemá znak %2</translation>
     </message>
     <message>
         <location filename="../src/platform/files/InPlaceWrite.cpp" line="+36"/>
@@ -217,12 +217,12 @@
     <message>
         <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
         <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>je označen jako UTF-16, ale obsahuje osamocenou polovinu náhradního páru, takže nejde o text v UTF-16</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>je označen jako UTF-16, ale obsahuje lichý počet bajtů, takže nejde o text v UTF-16</translation>
     </message>
 </context>
 <context>
@@ -274,7 +274,7 @@
     <message>
         <location line="+1"/>
         <source>larger than this machine&apos;s memory</source>
-        <translation type="unfinished">je větší než paměť tohoto počítače</translation>
+        <translation>je větší než paměť tohoto počítače</translation>
     </message>
 </context>
 <context>
@@ -291,48 +291,48 @@
         <location filename="../src/gui/RestoreUnsavedText.cpp" line="+31"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad skončil dne %1, aniž by byl zavřen, a zůstal po něm neuložený text (%2 řádek; nově napsaný). Obnovit jej?</numerusform>
+            <numerusform>Quirlpad skončil dne %1, aniž by byl zavřen, a zůstal po něm neuložený text (%2 řádky; nově napsaný). Obnovit jej?</numerusform>
+            <numerusform>Quirlpad skončil dne %1, aniž by byl zavřen, a zůstal po něm neuložený text (%2 řádků; nově napsaný). Obnovit jej?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad skončil dne %1, aniž by byl zavřen, a zůstal po něm neuložený text (%2 řádek; ze souboru %3). Obnovit jej?</numerusform>
+            <numerusform>Quirlpad skončil dne %1, aniž by byl zavřen, a zůstal po něm neuložený text (%2 řádky; ze souboru %3). Obnovit jej?</numerusform>
+            <numerusform>Quirlpad skončil dne %1, aniž by byl zavřen, a zůstal po něm neuložený text (%2 řádků; ze souboru %3). Obnovit jej?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
         <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Část neuloženého textu nelze přečíst: jeho záznam je poškozen od bajtu %1 z %2, takže se obnoví jen to, co bylo před poškozením.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
         <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quirlpad skončil během ukládání souboru %1 dříve, než bylo uložení dokončeno, takže soubor může obsahovat jen část nového textu. Jeho původní obsah je uschován v souboru %2. Obnovit neuložený text v okně a původní obsah v souboru?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit &amp;obojí</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Old &amp;File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen původní &amp;soubor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Neither</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nic</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -491,7 +491,7 @@ Hint</extracomment>
         <location line="+57"/>
         <source>Rot13 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot13 pro výběr</translation>
     </message>
     <message>
         <location line="-119"/>
@@ -499,7 +499,7 @@ Hint</extracomment>
         <location line="+58"/>
         <source>Rot47 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot47 pro výběr</translation>
     </message>
     <message>
         <location line="-111"/>
@@ -541,7 +541,7 @@ Hint</extracomment>
     <message>
         <location filename="../src/gui/Form_main.cpp" line="+86"/>
         <source>Select the text to rotate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejprve vyberte text, který se má převést.</translation>
     </message>
 </context>
 <context>

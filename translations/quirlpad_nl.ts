@@ -52,9 +52,9 @@
     <message numerus="yes">
         <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1, %2 byte geen UTF-8</numerusform>
             <numerusform>%1, %2 bytes geen UTF-8</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -75,9 +75,9 @@
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>%1 byte van dit bestand is geen UTF-8; die blijft ongewijzigd.</numerusform>
             <numerusform>%1 bytes van dit bestand zijn geen UTF-8; die blijven ongewijzigd.</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -142,7 +142,7 @@
     <message>
         <location line="+42"/>
         <source>the file is %1, which has no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is in %1, dat geen %2 kent</translation>
     </message>
     <message>
         <location filename="../src/platform/files/InPlaceWrite.cpp" line="+36"/>
@@ -215,12 +215,12 @@
     <message>
         <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
         <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>het is gemarkeerd als UTF-16 maar bevat een los surrogaatteken, dus het is geen UTF-16-tekst</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>het is gemarkeerd als UTF-16 maar bevat een oneven aantal bytes, dus het is geen UTF-16-tekst</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,7 @@
     <message>
         <location line="+1"/>
         <source>larger than this machine&apos;s memory</source>
-        <translation type="unfinished">groter dan het geheugen van deze computer</translation>
+        <translation>groter dan het geheugen van deze computer</translation>
     </message>
 </context>
 <context>
@@ -289,46 +289,46 @@
         <location filename="../src/gui/RestoreUnsavedText.cpp" line="+31"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad is op %1 onverwacht gestopt en had nog niet-opgeslagen tekst (%2 regel; getypt). Wilt u die herstellen?</numerusform>
+            <numerusform>Quirlpad is op %1 onverwacht gestopt en had nog niet-opgeslagen tekst (%2 regels; getypt). Wilt u die herstellen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad is op %1 onverwacht gestopt en had nog niet-opgeslagen tekst (%2 regel; uit %3). Wilt u die herstellen?</numerusform>
+            <numerusform>Quirlpad is op %1 onverwacht gestopt en had nog niet-opgeslagen tekst (%2 regels; uit %3). Wilt u die herstellen?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
         <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Een deel van de niet-opgeslagen tekst kon niet worden teruggelezen: het logboek is beschadigd vanaf byte %1 van %2, en alleen wat daarvóór stond, wordt hersteld.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
         <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quirlpad is gestopt terwijl %1 werd opgeslagen, voordat het opslaan klaar was, dus het bestand bevat mogelijk maar een deel van de nieuwe tekst. De oude inhoud is bewaard in %2. De niet-opgeslagen tekst in het venster herstellen, en de oude inhoud in het bestand?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beide herstellen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Old &amp;File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen &amp;oud bestand</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Neither</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geen van beide</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -487,7 +487,7 @@ Hint</extracomment>
         <location line="+57"/>
         <source>Rot13 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot13 op selectie</translation>
     </message>
     <message>
         <location line="-119"/>
@@ -495,7 +495,7 @@ Hint</extracomment>
         <location line="+58"/>
         <source>Rot47 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot47 op selectie</translation>
     </message>
     <message>
         <location line="-111"/>
@@ -537,7 +537,7 @@ Hint</extracomment>
     <message>
         <location filename="../src/gui/Form_main.cpp" line="+86"/>
         <source>Select the text to rotate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer eerst de tekst die u wilt omzetten.</translation>
     </message>
 </context>
 <context>

@@ -52,10 +52,10 @@
     <message numerus="yes">
         <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation type="unfinished">
-            <numerusform>%1, bajtów spoza UTF-8: %2</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 bajt spoza UTF-8</numerusform>
+            <numerusform>%1, %2 bajty spoza UTF-8</numerusform>
+            <numerusform>%1, %2 bajtów spoza UTF-8</numerusform>
         </translation>
     </message>
     <message>
@@ -76,10 +76,10 @@
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation type="unfinished">
-            <numerusform>Bajtów tego pliku spoza UTF-8: %1; pozostają one bez zmian.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 bajt tego pliku nie należy do UTF-8 i pozostaje bez zmian.</numerusform>
+            <numerusform>%1 bajty tego pliku nie należą do UTF-8 i pozostają bez zmian.</numerusform>
+            <numerusform>%1 bajtów tego pliku nie należy do UTF-8 i pozostaje bez zmian.</numerusform>
         </translation>
     </message>
     <message>
@@ -144,7 +144,7 @@
     <message>
         <location line="+42"/>
         <source>the file is %1, which has no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest w kodowaniu %1, w którym nie ma znaku %2</translation>
     </message>
     <message>
         <location filename="../src/platform/files/InPlaceWrite.cpp" line="+36"/>
@@ -217,12 +217,12 @@
     <message>
         <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
         <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>jest oznaczony jako UTF-16, ale zawiera niesparowany surogat, więc nie jest tekstem UTF-16</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>jest oznaczony jako UTF-16, ale zawiera nieparzystą liczbę bajtów, więc nie jest tekstem UTF-16</translation>
     </message>
 </context>
 <context>
@@ -274,7 +274,7 @@
     <message>
         <location line="+1"/>
         <source>larger than this machine&apos;s memory</source>
-        <translation type="unfinished">przekracza pamięć tego komputera</translation>
+        <translation>przekracza pamięć tego komputera</translation>
     </message>
 </context>
 <context>
@@ -291,48 +291,48 @@
         <location filename="../src/gui/RestoreUnsavedText.cpp" line="+31"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad nieoczekiwanie zakończył działanie %1, pozostawiając niezapisany tekst (%2 wiersz; wpisany ręcznie). Przywrócić go?</numerusform>
+            <numerusform>Quirlpad nieoczekiwanie zakończył działanie %1, pozostawiając niezapisany tekst (%2 wiersze; wpisany ręcznie). Przywrócić go?</numerusform>
+            <numerusform>Quirlpad nieoczekiwanie zakończył działanie %1, pozostawiając niezapisany tekst (%2 wierszy; wpisany ręcznie). Przywrócić go?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad nieoczekiwanie zakończył działanie %1, pozostawiając niezapisany tekst (%2 wiersz; z pliku %3). Przywrócić go?</numerusform>
+            <numerusform>Quirlpad nieoczekiwanie zakończył działanie %1, pozostawiając niezapisany tekst (%2 wiersze; z pliku %3). Przywrócić go?</numerusform>
+            <numerusform>Quirlpad nieoczekiwanie zakończył działanie %1, pozostawiając niezapisany tekst (%2 wierszy; z pliku %3). Przywrócić go?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
         <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Części niezapisanego tekstu nie udało się odczytać: jego dziennik jest uszkodzony od bajtu %1 z %2, więc przywracane jest tylko to, co było przed uszkodzeniem.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
         <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quirlpad zakończył działanie podczas zapisywania %1, zanim zapis został ukończony, więc plik może zawierać tylko część nowego tekstu. Jego poprzednia zawartość jest zachowana w %2. Przywrócić niezapisany tekst w oknie, a poprzednią zawartość w pliku?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć &amp;oba</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Old &amp;File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko poprzedni &amp;plik</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Neither</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nic</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -491,7 +491,7 @@ Hint</extracomment>
         <location line="+57"/>
         <source>Rot13 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot13 dla zaznaczenia</translation>
     </message>
     <message>
         <location line="-119"/>
@@ -499,7 +499,7 @@ Hint</extracomment>
         <location line="+58"/>
         <source>Rot47 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot47 dla zaznaczenia</translation>
     </message>
     <message>
         <location line="-111"/>
@@ -541,7 +541,7 @@ Hint</extracomment>
     <message>
         <location filename="../src/gui/Form_main.cpp" line="+86"/>
         <source>Select the text to rotate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw zaznacz tekst do przekształcenia.</translation>
     </message>
 </context>
 <context>

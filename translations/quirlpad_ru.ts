@@ -52,10 +52,10 @@
     <message numerus="yes">
         <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation type="unfinished">
-            <numerusform>%1, байтов не UTF-8: %2</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 байт не UTF-8</numerusform>
+            <numerusform>%1, %2 байта не UTF-8</numerusform>
+            <numerusform>%1, %2 байтов не UTF-8</numerusform>
         </translation>
     </message>
     <message>
@@ -76,10 +76,10 @@
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation type="unfinished">
-            <numerusform>Байтов этого файла, не относящихся к UTF-8: %1; они остаются без изменений.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 байт этого файла не относится к UTF-8 и остаётся без изменений.</numerusform>
+            <numerusform>%1 байта этого файла не относятся к UTF-8 и остаются без изменений.</numerusform>
+            <numerusform>%1 байтов этого файла не относятся к UTF-8 и остаются без изменений.</numerusform>
         </translation>
     </message>
     <message>
@@ -144,7 +144,7 @@
     <message>
         <location line="+42"/>
         <source>the file is %1, which has no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>файл в кодировке %1, в которой нет символа %2</translation>
     </message>
     <message>
         <location filename="../src/platform/files/InPlaceWrite.cpp" line="+36"/>
@@ -217,12 +217,12 @@
     <message>
         <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
         <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>он помечен как UTF-16, но содержит непарный суррогатный код, поэтому это не текст UTF-16</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>он помечен как UTF-16, но содержит нечётное число байтов, поэтому это не текст UTF-16</translation>
     </message>
 </context>
 <context>
@@ -274,7 +274,7 @@
     <message>
         <location line="+1"/>
         <source>larger than this machine&apos;s memory</source>
-        <translation type="unfinished">превышает объём памяти этого компьютера</translation>
+        <translation>превышает объём памяти этого компьютера</translation>
     </message>
 </context>
 <context>
@@ -291,48 +291,48 @@
         <location filename="../src/gui/RestoreUnsavedText.cpp" line="+31"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad неожиданно завершил работу %1, оставив несохранённый текст (%2 строка; набран вручную). Восстановить его?</numerusform>
+            <numerusform>Quirlpad неожиданно завершил работу %1, оставив несохранённый текст (%2 строки; набран вручную). Восстановить его?</numerusform>
+            <numerusform>Quirlpad неожиданно завершил работу %1, оставив несохранённый текст (%2 строк; набран вручную). Восстановить его?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad неожиданно завершил работу %1, оставив несохранённый текст (%2 строка; из файла %3). Восстановить его?</numerusform>
+            <numerusform>Quirlpad неожиданно завершил работу %1, оставив несохранённый текст (%2 строки; из файла %3). Восстановить его?</numerusform>
+            <numerusform>Quirlpad неожиданно завершил работу %1, оставив несохранённый текст (%2 строк; из файла %3). Восстановить его?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
         <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Часть несохранённого текста не удалось прочитать: его журнал повреждён начиная с байта %1 из %2, поэтому восстанавливается только то, что было до повреждения.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
         <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quirlpad завершил работу во время сохранения %1, не закончив его, поэтому файл может содержать только часть нового текста. Его прежнее содержимое сохранено в %2. Восстановить несохранённый текст в окне, а прежнее содержимое — в файле?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить &amp;оба</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Old &amp;File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только прежний &amp;файл</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Neither</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ничего</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -491,7 +491,7 @@ Hint</extracomment>
         <location line="+57"/>
         <source>Rot13 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot13 для выделенного</translation>
     </message>
     <message>
         <location line="-119"/>
@@ -499,7 +499,7 @@ Hint</extracomment>
         <location line="+58"/>
         <source>Rot47 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot47 для выделенного</translation>
     </message>
     <message>
         <location line="-111"/>
@@ -541,7 +541,7 @@ Hint</extracomment>
     <message>
         <location filename="../src/gui/Form_main.cpp" line="+86"/>
         <source>Select the text to rotate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выделите текст, который нужно преобразовать.</translation>
     </message>
 </context>
 <context>

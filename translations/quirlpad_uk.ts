@@ -52,10 +52,10 @@
     <message numerus="yes">
         <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation type="unfinished">
-            <numerusform>%1, байтів не UTF-8: %2</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 байт не UTF-8</numerusform>
+            <numerusform>%1, %2 байти не UTF-8</numerusform>
+            <numerusform>%1, %2 байтів не UTF-8</numerusform>
         </translation>
     </message>
     <message>
@@ -76,10 +76,10 @@
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation type="unfinished">
-            <numerusform>Байтів цього файлу, що не належать до UTF-8: %1; вони залишаються без змін.</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 байт цього файлу не належить до UTF-8 і залишається без змін.</numerusform>
+            <numerusform>%1 байти цього файлу не належать до UTF-8 і залишаються без змін.</numerusform>
+            <numerusform>%1 байтів цього файлу не належать до UTF-8 і залишаються без змін.</numerusform>
         </translation>
     </message>
     <message>
@@ -144,7 +144,7 @@
     <message>
         <location line="+42"/>
         <source>the file is %1, which has no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>файл у кодуванні %1, у якому немає символу %2</translation>
     </message>
     <message>
         <location filename="../src/platform/files/InPlaceWrite.cpp" line="+36"/>
@@ -217,12 +217,12 @@
     <message>
         <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
         <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>його позначено як UTF-16, але він містить непарний сурогатний код, тож це не текст UTF-16</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>його позначено як UTF-16, але він містить непарну кількість байтів, тож це не текст UTF-16</translation>
     </message>
 </context>
 <context>
@@ -274,7 +274,7 @@
     <message>
         <location line="+1"/>
         <source>larger than this machine&apos;s memory</source>
-        <translation type="unfinished">перевищує обсяг пам’яті цього комп’ютера</translation>
+        <translation>перевищує обсяг пам’яті цього комп’ютера</translation>
     </message>
 </context>
 <context>
@@ -291,48 +291,48 @@
         <location filename="../src/gui/RestoreUnsavedText.cpp" line="+31"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad несподівано завершив роботу %1, залишивши незбережений текст (%2 рядок; набраний вручну). Відновити його?</numerusform>
+            <numerusform>Quirlpad несподівано завершив роботу %1, залишивши незбережений текст (%2 рядки; набраний вручну). Відновити його?</numerusform>
+            <numerusform>Quirlpad несподівано завершив роботу %1, залишивши незбережений текст (%2 рядків; набраний вручну). Відновити його?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad несподівано завершив роботу %1, залишивши незбережений текст (%2 рядок; з файлу %3). Відновити його?</numerusform>
+            <numerusform>Quirlpad несподівано завершив роботу %1, залишивши незбережений текст (%2 рядки; з файлу %3). Відновити його?</numerusform>
+            <numerusform>Quirlpad несподівано завершив роботу %1, залишивши незбережений текст (%2 рядків; з файлу %3). Відновити його?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
         <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Частину незбереженого тексту не вдалося прочитати: його журнал пошкоджено починаючи з байта %1 із %2, тож відновлюється лише те, що було до пошкодження.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
         <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quirlpad завершив роботу під час збереження %1, не закінчивши його, тож файл може містити лише частину нового тексту. Його попередній вміст збережено в %2. Відновити незбережений текст у вікні, а попередній вміст — у файлі?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити &amp;обидва</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Old &amp;File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише попередній &amp;файл</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Neither</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нічого</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -491,7 +491,7 @@ Hint</extracomment>
         <location line="+57"/>
         <source>Rot13 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot13 для виділеного</translation>
     </message>
     <message>
         <location line="-119"/>
@@ -499,7 +499,7 @@ Hint</extracomment>
         <location line="+58"/>
         <source>Rot47 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot47 для виділеного</translation>
     </message>
     <message>
         <location line="-111"/>
@@ -541,7 +541,7 @@ Hint</extracomment>
     <message>
         <location filename="../src/gui/Form_main.cpp" line="+86"/>
         <source>Select the text to rotate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спочатку виділіть текст, який потрібно перетворити.</translation>
     </message>
 </context>
 <context>
