@@ -52,7 +52,7 @@
     <message numerus="yes">
         <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%1 (UTF-8 以外 %2 バイト)</numerusform>
         </translation>
     </message>
@@ -74,7 +74,7 @@
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>このファイルの %1 バイトは UTF-8 ではありません。そのまま保持します。</numerusform>
         </translation>
     </message>
@@ -140,7 +140,7 @@
     <message>
         <location line="+42"/>
         <source>the file is %1, which has no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのエンコーディング %1 には %2 がありません</translation>
     </message>
     <message>
         <location filename="../src/platform/files/InPlaceWrite.cpp" line="+36"/>
@@ -213,12 +213,12 @@
     <message>
         <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
         <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 と示されていますが、対になっていないサロゲートを含んでいるため UTF-16 のテキストではありません</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 と示されていますが、バイト数が奇数であるため UTF-16 のテキストではありません</translation>
     </message>
 </context>
 <context>
@@ -270,7 +270,7 @@
     <message>
         <location line="+1"/>
         <source>larger than this machine&apos;s memory</source>
-        <translation type="unfinished">このコンピューターのメモリを超える大きさです</translation>
+        <translation>このコンピューターのメモリを超える大きさです</translation>
     </message>
 </context>
 <context>
@@ -287,44 +287,44 @@
         <location filename="../src/gui/RestoreUnsavedText.cpp" line="+31"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad は %1 に正常に終了しませんでした。未保存のテキストが残っています (%2 行、直接入力)。復元しますか?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad は %1 に正常に終了しませんでした。未保存のテキストが残っています (%2 行、%3 から)。復元しますか?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
         <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未保存のテキストの一部を読み戻せませんでした。ジャーナルが %2 バイト中 %1 バイト目から破損しているため、それより前の部分のみ復元されます。</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
         <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quirlpad は %1 の保存中、保存が完了する前に終了したため、このファイルには新しいテキストの一部しか書き込まれていない可能性があります。元の内容は %2 に保存されています。未保存のテキストをウィンドウに、元の内容をファイルに復元しますか?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>両方を復元(&amp;B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Old &amp;File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルのみ(&amp;F)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Neither</source>
-        <translation type="unfinished"></translation>
+        <translation>どちらもしない(&amp;N)</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -483,7 +483,7 @@ Hint</extracomment>
         <location line="+57"/>
         <source>Rot13 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲を Rot13 変換</translation>
     </message>
     <message>
         <location line="-119"/>
@@ -491,7 +491,7 @@ Hint</extracomment>
         <location line="+58"/>
         <source>Rot47 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選択範囲を Rot47 変換</translation>
     </message>
     <message>
         <location line="-111"/>
@@ -533,7 +533,7 @@ Hint</extracomment>
     <message>
         <location filename="../src/gui/Form_main.cpp" line="+86"/>
         <source>Select the text to rotate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>先に変換するテキストを選択してください。</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@
     <message numerus="yes">
         <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%1, UTF-8이 아닌 바이트 %2개</numerusform>
         </translation>
     </message>
@@ -74,7 +74,7 @@
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>이 파일에 UTF-8이 아닌 바이트가 %1개 있습니다. 그대로 유지됩니다.</numerusform>
         </translation>
     </message>
@@ -140,7 +140,7 @@
     <message>
         <location line="+42"/>
         <source>the file is %1, which has no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>파일의 인코딩인 %1에는 %2 문자가 없습니다</translation>
     </message>
     <message>
         <location filename="../src/platform/files/InPlaceWrite.cpp" line="+36"/>
@@ -213,12 +213,12 @@
     <message>
         <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
         <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16으로 표시되어 있지만 짝이 없는 서로게이트가 있어 UTF-16 텍스트가 아닙니다</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16으로 표시되어 있지만 바이트 수가 홀수여서 UTF-16 텍스트가 아닙니다</translation>
     </message>
 </context>
 <context>
@@ -270,7 +270,7 @@
     <message>
         <location line="+1"/>
         <source>larger than this machine&apos;s memory</source>
-        <translation type="unfinished">이 컴퓨터의 메모리보다 큽니다</translation>
+        <translation>이 컴퓨터의 메모리보다 큽니다</translation>
     </message>
 </context>
 <context>
@@ -287,44 +287,44 @@
         <location filename="../src/gui/RestoreUnsavedText.cpp" line="+31"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad가 %1에 정상적으로 닫히지 않고 종료되어, 저장하지 않은 텍스트가 남아 있습니다(%2줄, 직접 입력). 복원하시겠습니까?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad가 %1에 정상적으로 닫히지 않고 종료되어, 저장하지 않은 텍스트가 남아 있습니다(%2줄, %3에서). 복원하시겠습니까?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
         <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>저장하지 않은 텍스트의 일부를 다시 읽을 수 없습니다. 저널이 전체 %2바이트 중 %1바이트째부터 손상되어 그 앞부분만 복원됩니다.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
         <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quirlpad가 %1 파일을 저장하는 중에 저장을 마치기 전에 종료되어, 이 파일에는 새 텍스트의 일부만 들어 있을 수 있습니다. 이전 내용은 %2에 보관되어 있습니다. 저장하지 않은 텍스트는 창에, 이전 내용은 파일에 복원하시겠습니까?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>둘 다 복원(&amp;B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Old &amp;File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 파일만(&amp;F)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Neither</source>
-        <translation type="unfinished"></translation>
+        <translation>둘 다 안 함(&amp;N)</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -483,7 +483,7 @@ Hint</extracomment>
         <location line="+57"/>
         <source>Rot13 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 Rot13 변환</translation>
     </message>
     <message>
         <location line="-119"/>
@@ -491,7 +491,7 @@ Hint</extracomment>
         <location line="+58"/>
         <source>Rot47 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>선택 영역 Rot47 변환</translation>
     </message>
     <message>
         <location line="-111"/>
@@ -533,7 +533,7 @@ Hint</extracomment>
     <message>
         <location filename="../src/gui/Form_main.cpp" line="+86"/>
         <source>Select the text to rotate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 변환할 텍스트를 선택하십시오.</translation>
     </message>
 </context>
 <context>

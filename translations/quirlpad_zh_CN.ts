@@ -52,7 +52,7 @@
     <message numerus="yes">
         <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%1，%2 个字节不是 UTF-8</numerusform>
         </translation>
     </message>
@@ -74,7 +74,7 @@
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>此文件有 %1 个字节不是 UTF-8，将原样保留。</numerusform>
         </translation>
     </message>
@@ -140,7 +140,7 @@
     <message>
         <location line="+42"/>
         <source>the file is %1, which has no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件为 %1 编码，其中没有 %2</translation>
     </message>
     <message>
         <location filename="../src/platform/files/InPlaceWrite.cpp" line="+36"/>
@@ -213,12 +213,12 @@
     <message>
         <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
         <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>它标记为 UTF-16，但含有不成对的代理项，因此不是 UTF-16 文本</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>它标记为 UTF-16，但字节数为奇数，因此不是 UTF-16 文本</translation>
     </message>
 </context>
 <context>
@@ -270,7 +270,7 @@
     <message>
         <location line="+1"/>
         <source>larger than this machine&apos;s memory</source>
-        <translation type="unfinished">超出本机的内存容量</translation>
+        <translation>超出本机的内存容量</translation>
     </message>
 </context>
 <context>
@@ -287,44 +287,44 @@
         <location filename="../src/gui/RestoreUnsavedText.cpp" line="+31"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad 上次于 %1 未正常关闭即已结束，留下了未保存的文本（%2 行；手动输入）。要恢复这些文本吗？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad 上次于 %1 未正常关闭即已结束，留下了未保存的文本（%2 行；来自 %3）。要恢复这些文本吗？</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
         <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>部分未保存的文本无法读回：其日志从第 %1 个字节起已损坏（共 %2 个字节），只会恢复此前的内容。</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
         <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quirlpad 在保存 %1 时、保存完成之前就已结束，因此该文件可能只含有新文本的一部分。其旧内容保留在 %2 中。要将未保存的文本恢复到窗口中，并将旧内容恢复到文件中吗？</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>两者都恢复(&amp;B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Old &amp;File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅恢复旧文件(&amp;F)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Neither</source>
-        <translation type="unfinished"></translation>
+        <translation>都不恢复(&amp;N)</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -483,7 +483,7 @@ Hint</extracomment>
         <location line="+57"/>
         <source>Rot13 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot13 转换所选内容</translation>
     </message>
     <message>
         <location line="-119"/>
@@ -491,7 +491,7 @@ Hint</extracomment>
         <location line="+58"/>
         <source>Rot47 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot47 转换所选内容</translation>
     </message>
     <message>
         <location line="-111"/>
@@ -533,7 +533,7 @@ Hint</extracomment>
     <message>
         <location filename="../src/gui/Form_main.cpp" line="+86"/>
         <source>Select the text to rotate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择要转换的文本。</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@
     <message numerus="yes">
         <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%1，%2 個位元組不是 UTF-8</numerusform>
         </translation>
     </message>
@@ -74,7 +74,7 @@
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>此檔案有 %1 個位元組不是 UTF-8，會原樣保留。</numerusform>
         </translation>
     </message>
@@ -140,7 +140,7 @@
     <message>
         <location line="+42"/>
         <source>the file is %1, which has no %2</source>
-        <translation type="unfinished"></translation>
+        <translation>該檔案為 %1 編碼，其中沒有 %2</translation>
     </message>
     <message>
         <location filename="../src/platform/files/InPlaceWrite.cpp" line="+36"/>
@@ -213,12 +213,12 @@
     <message>
         <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
         <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>它標示為 UTF-16，但含有不成對的代理字元，因此不是 UTF-16 文字</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>它標示為 UTF-16，但位元組數為奇數，因此不是 UTF-16 文字</translation>
     </message>
 </context>
 <context>
@@ -270,7 +270,7 @@
     <message>
         <location line="+1"/>
         <source>larger than this machine&apos;s memory</source>
-        <translation type="unfinished">超出這部電腦的記憶體容量</translation>
+        <translation>超出這部電腦的記憶體容量</translation>
     </message>
 </context>
 <context>
@@ -287,44 +287,44 @@
         <location filename="../src/gui/RestoreUnsavedText.cpp" line="+31"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad 上次於 %1 未正常關閉就結束，留下了未儲存的文字（%2 行；手動輸入）。要還原這些文字嗎？</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
         <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Quirlpad 上次於 %1 未正常關閉就結束，留下了未儲存的文字（%2 行；來自 %3）。要還原這些文字嗎？</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
         <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>部分未儲存的文字無法讀回：其日誌從第 %1 個位元組起已損毀（共 %2 個位元組），只會還原此前的內容。</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
         <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quirlpad 在儲存 %1 時、儲存完成之前就已結束，因此該檔案可能只含有新文字的一部分。其舊內容保留在 %2 中。要將未儲存的文字還原到視窗中，並將舊內容還原到檔案中嗎？</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore &amp;Both</source>
-        <translation type="unfinished"></translation>
+        <translation>兩者都還原(&amp;B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Old &amp;File Only</source>
-        <translation type="unfinished"></translation>
+        <translation>僅還原舊檔案(&amp;F)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Neither</source>
-        <translation type="unfinished"></translation>
+        <translation>都不還原(&amp;N)</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -483,7 +483,7 @@ Hint</extracomment>
         <location line="+57"/>
         <source>Rot13 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot13 轉換選取範圍</translation>
     </message>
     <message>
         <location line="-119"/>
@@ -491,7 +491,7 @@ Hint</extracomment>
         <location line="+58"/>
         <source>Rot47 Selection</source>
         <extracomment>Caption</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot47 轉換選取範圍</translation>
     </message>
     <message>
         <location line="-111"/>
@@ -533,7 +533,7 @@ Hint</extracomment>
     <message>
         <location filename="../src/gui/Form_main.cpp" line="+86"/>
         <source>Select the text to rotate first.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先選取要轉換的文字。</translation>
     </message>
 </context>
 <context>
