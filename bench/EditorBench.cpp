@@ -1,10 +1,10 @@
 // Drives the real main window on the offscreen platform through what a user does with a huge
-// file: Open (the dialog answered by the program), Rot13, Save, then WordWrap on and off and
-// Rot47. Prints each step's time, the keyboard's responsiveness on the loaded text (10,000 keys
-// of prose typed at its end, then 10,000 of one letter, which make one line that long, and
-// single keys at its start, middle and end), the longest stall of the event loop while
-// wrapping, and the process's peak memory; checks the saved bytes against a rotation of its
-// own.
+// file: Open (the dialog answered by the program), Rot13, Save, then WordWrap on and off, Rot47,
+// and Rot13 Selection over the whole text. Prints each step's time, the keyboard's
+// responsiveness on the loaded text (10,000 keys of prose typed at its end, then 10,000 of one
+// letter, which make one line that long, and single keys at its start, middle and end), the
+// longest stall of the event loop while wrapping, and the process's peak memory; checks the
+// saved bytes against a rotation of its own.
 //
 // The journal of unsaved text runs as in the program, in a folder of its own, unless told not to.
 // With --recover: the time to restore a journal of the file opened, rotated and 10,000 keys
@@ -340,6 +340,15 @@ int Run(int argc, char** argv, const std::string& input, bool journalOn) {
     // A whole-text command while the lines wrap.
     const double rot47 = Seconds([&] { trigger("ActionRot471"); });
     const double unwrap = Seconds([] { Form1->ToolButton_WordWrap->Button()->click(); });
+    // The whole text selected costs what the whole-text command costs; a key right after it is
+    // typed at the end.
+    view.Select({0, Form1->RichEdit1->GetTextLen()});
+    const double rot13Selection = Seconds([&] { trigger("ActionRot13Selection1"); });
+    view.MoveCaretTo(Form1->RichEdit1->GetTextLen());
+    const double keyAfterSelection = Seconds([&view] {
+        QTest::keyClick(&view.Widget(), Qt::Key_X);
+        QApplication::processEvents();
+    });
     const long peak = PeakMegabytes(); // before the check below reads files of its own
 
     std::string expected = Normalised(ReadFileBytes(input));
@@ -360,6 +369,8 @@ int Run(int argc, char** argv, const std::string& input, bool journalOn) {
     std::printf(
         "wordwrap off %.3f s\nrot47 with wordwrap on %.3f s\nfinal peak %ld MB\nsaved bytes %s\n",
         unwrap, rot47, peak, savedRight ? "match" : "DIFFER");
+    std::printf("rot13 selection of the whole text %.3f s (%.2f of rot13)\nkey after it %.4f s\n",
+                rot13Selection, rot13Selection / rot13, keyAfterSelection);
     return savedRight ? 0 : 1;
 }
 

@@ -84,7 +84,7 @@ void Compare(const char* name, bool ascii) {
             Append(out, toUtf8(fromUtf16(QByteArrayView(in.data(), std::ssize(in)))));
         });
     });
-    const bool same = ours16 == qt16 && ours8 == text && qt8 == text && decoder.Fault().empty();
+    const bool same = ours16 == qt16 && ours8 == text && qt8 == text && decoder.WholeUnits();
     std::printf("%s, %zu MB: encode %.2f s, %.2fx Qt's %.2f s; decode %.2f s, %.2fx Qt's "
                 "%.2f s; results %s\n",
                 name, text.size() >> 20, encodeOurs, encodeOurs / encodeQt, encodeQt, decodeOurs,

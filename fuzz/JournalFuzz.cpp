@@ -61,6 +61,15 @@ public:
         }
         text_ = std::move(turned);
     }
+    void SubstituteIn(const ByteTable& table, const std::vector<TextRange>& parts) override {
+        std::size_t end = 0;
+        for (const TextRange& part : parts) {
+            Require(part.from >= end && part.from < part.to && part.to <= text_.size(),
+                    "parts in order within the text");
+            ::Substitute(text_.data() + part.from, part.to - part.from, table);
+            end = part.to;
+        }
+    }
     std::string_view Text() const override { return text_; }
     bool Loaded() const { return loaded_; }
     // The encoding the last load was given.
@@ -133,7 +142,7 @@ void RequireWrittenAgain(std::string_view bytes, const JournalContents& contents
         again += EncodeRecord(record);
     }
     const JournalContents readBack = DecodeJournal(again);
-    Require(!readBack.cutShort && readBack.records == AsWritten(contents.records),
+    Require(!readBack.CutShort() && readBack.records == AsWritten(contents.records),
             "the records read back as written");
     if (bytes.starts_with(kJournalHeaderWithoutEncodings)) {
         Require(std::none_of(contents.records.begin(), contents.records.end(),
@@ -142,7 +151,7 @@ void RequireWrittenAgain(std::string_view bytes, const JournalContents& contents
         return;
     }
     Require(bytes.starts_with(again), "the records written again");
-    Require(contents.cutShort == (again.size() != bytes.size()), "a journal cut short");
+    Require(contents.CutShort() == (again.size() != bytes.size()), "a journal cut short");
 }
 
 void ReadAndReplay(std::string_view bytes) {

@@ -1,7 +1,7 @@
 // UTF-16 as files carry it: decoded whole and in blocks against a decoding by hand, lone
-// surrogates held as their sequences, the same fault found, and the encoder giving the file's
-// bytes back from the text, however the text is cut. The byte order mark read is the one the
-// bytes start with.
+// surrogates held as their sequences, an odd number of bytes found, and the encoder giving the
+// file's bytes back from the text, however the text is cut. The byte order mark read is the one
+// the bytes start with.
 // Input: a choice of byte order, one of where blocks are cut, then the bytes.
 
 #include "Fuzzing.h"
@@ -15,7 +15,7 @@ namespace {
 
 struct Decoded {
     std::string text;
-    std::string_view fault;
+    bool whole = true; // a whole number of units
 };
 
 Decoded DecodeInBlocks(const std::vector<std::string_view>& blocks, ByteOrder order) {
@@ -25,7 +25,7 @@ Decoded DecodeInBlocks(const std::vector<std::string_view>& blocks, ByteOrder or
         decoder.Append(block, decoded.text);
     }
     decoder.End(decoded.text);
-    decoded.fault = decoder.Fault();
+    decoded.whole = decoder.WholeUnits();
     return decoded;
 }
 
@@ -55,8 +55,8 @@ void PutUtf8(char32_t c, std::string& out) {
     }
 }
 
-// The text, a lone surrogate as the three bytes UTF-8's pattern gives it; or the fault of an odd
-// number of bytes.
+// The text, a lone surrogate as the three bytes UTF-8's pattern gives it; or none, of an odd number
+// of bytes.
 Decoded DecodeByHand(std::string_view bytes, ByteOrder order) {
     Decoded decoded;
     std::optional<char32_t> high;
@@ -81,7 +81,7 @@ Decoded DecodeByHand(std::string_view bytes, ByteOrder order) {
         }
     }
     if (bytes.size() % 2 != 0) {
-        return {{}, "an odd number of bytes"};
+        return {{}, false};
     }
     if (high) {
         PutUtf8(*high, decoded.text);
@@ -119,9 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Decoded expected = DecodeByHand(bytes, order);
     const Decoded whole = DecodeInBlocks({bytes}, order);
     const Decoded inBlocks = DecodeInBlocks(Blocks(bytes, cuts), order);
-    Require(whole.fault == expected.fault, "the fault found in the whole bytes");
-    Require(inBlocks.fault == expected.fault, "the fault found in blocks");
-    if (!expected.fault.empty()) {
+    Require(whole.whole == expected.whole, "whole units found in the whole bytes");
+    Require(inBlocks.whole == expected.whole, "whole units found in blocks");
+    if (!expected.whole) {
         // The encoder takes any bytes the text may hold, cut anywhere.
         Require(Encode(Blocks(bytes, cuts), order) == Encode({bytes}, order),
                 "any bytes encoded in blocks");

@@ -1,8 +1,8 @@
 // UTF-32 as files carry it: decoded whole and in blocks against a decoding by hand, every unit
-// that is no character held as the sequence UTF-8's pattern gives it; the fault of a length that
-// is no whole number of units found; and the encoder giving the file's bytes back from the text,
-// however the text is cut, and telling any other bytes the same way whole and in blocks. The
-// byte order mark read is the one the bytes start with.
+// that is no character held as the sequence UTF-8's pattern gives it; a length that is no whole
+// number of units found; and the encoder giving the file's bytes back from the text, however the
+// text is cut, and telling any other bytes the same way whole and in blocks. The byte order mark
+// read is the one the bytes start with.
 // Input: a choice of byte order, one of where blocks are cut, then the bytes.
 
 #include "Fuzzing.h"
@@ -15,7 +15,7 @@ namespace {
 
 struct Decoded {
     std::string text;
-    std::string_view fault;
+    bool whole = true; // a whole number of units
 };
 
 Decoded DecodeInBlocks(const std::vector<std::string_view>& blocks, ByteOrder order) {
@@ -24,8 +24,7 @@ Decoded DecodeInBlocks(const std::vector<std::string_view>& blocks, ByteOrder or
     for (const std::string_view block : blocks) {
         decoder.Append(block, decoded.text);
     }
-    decoder.End();
-    decoded.fault = decoder.Fault();
+    decoded.whole = decoder.WholeUnits();
     return decoded;
 }
 
@@ -48,7 +47,7 @@ void PutPattern(std::uint64_t value, std::string& out) {
 
 Decoded DecodeByHand(std::string_view bytes, ByteOrder order) {
     if (bytes.size() % 4 != 0) {
-        return {{}, "a number of bytes that is not a multiple of four"};
+        return {{}, false};
     }
     Decoded decoded;
     for (std::size_t i = 0; i < bytes.size(); i += 4) {
@@ -95,9 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Decoded expected = DecodeByHand(bytes, order);
     const Decoded whole = DecodeInBlocks({bytes}, order);
     const Decoded inBlocks = DecodeInBlocks(Blocks(bytes, cuts), order);
-    Require(whole.fault == expected.fault, "the fault found in the whole bytes");
-    Require(inBlocks.fault == expected.fault, "the fault found in blocks");
-    if (!expected.fault.empty()) {
+    Require(whole.whole == expected.whole, "whole units found in the whole bytes");
+    Require(inBlocks.whole == expected.whole, "whole units found in blocks");
+    if (!expected.whole) {
         return 0;
     }
     Require(whole.text == expected.text, "the whole bytes decoded");

@@ -20,16 +20,22 @@ for form in src/gui/*.dfm; do
 done
 { find src -name '*.cpp' -o -name '*.h'; find "$copies" -name '*.dfm'; } | sort >"$copies/sources"
 
-mkdir -p translations
-ts_files=(translations/quirlpad_*.ts)
-[[ -e "${ts_files[0]}" ]] || ts_files=()
+# English's own file holds only the plural forms, which the words as written cannot give.
+english=translations/quirlpad_en.ts
+ts_files=()
+for ts in translations/quirlpad_*.ts; do
+    [[ -e "$ts" && "$ts" != "$english" ]] && ts_files+=("$ts")
+done
 for language in "$@"; do
     ts_files+=("translations/quirlpad_$language.ts")
 done
 [[ ${#ts_files[@]} -gt 0 ]] || { echo "no translations yet: name a language" >&2; exit 2; }
 
-"$lupdate" -silent -no-obsolete -locations relative -source-language en \
-    -tr-function-alias translate+=Translated "@$copies/sources" -ts "${ts_files[@]}"
+lupdate_options=(-silent -no-obsolete -locations relative -source-language en
+    -tr-function-alias translate+=Translated "@$copies/sources")
+"$lupdate" "${lupdate_options[@]}" -ts "${ts_files[@]}"
+"$lupdate" "${lupdate_options[@]}" -pluralonly -target-language en -ts "$english"
+ts_files+=("$english")
 sed -i "s#filename=\"../$copies/#filename=\"../#" "${ts_files[@]}"
 for ts in "${ts_files[@]}"; do
     echo "$ts: $(grep -c '<translation type="unfinished"' "$ts") unfinished"

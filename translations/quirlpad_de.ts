@@ -4,7 +4,7 @@
 <context>
     <name>Controls</name>
     <message>
-        <location filename="../src/platform/controls/FileDialogs.cpp" line="+106"/>
+        <location filename="../src/platform/controls/FileDialogs.cpp" line="+109"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 existiert bereits. Soll die Datei ersetzt werden?</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>%1 wird gespeichert…</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+101"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Zu spät zum Abbrechen: Die Datei ist gespeichert.</translation>
     </message>
@@ -49,18 +49,16 @@
 </context>
 <context>
     <name>EncodingField</name>
-    <message>
-        <location filename="../src/gui/EncodingField.cpp" line="+22"/>
-        <source>%1, 1 byte not UTF-8</source>
-        <translation>%1, 1 Byte kein UTF-8</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation>%1, %2 Bytes kein UTF-8</translation>
+        <translation>
+            <numerusform>%1, %2 Byte kein UTF-8</numerusform>
+            <numerusform>%1, %2 Bytes kein UTF-8</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Reopen with Encoding</source>
         <translation>Mit Kodierung erneut öffnen</translation>
     </message>
@@ -74,20 +72,18 @@
         <source>The text&apos;s encoding; click to reopen the file in another</source>
         <translation>Die Kodierung des Textes; klicken, um die Datei in einer anderen erneut zu öffnen</translation>
     </message>
-    <message>
-        <location line="+12"/>
-        <source>1 byte of this file is not UTF-8; it is kept as it is.</source>
-        <translation>1 Byte dieser Datei ist kein UTF-8; es bleibt, wie es ist.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation>%1 Bytes dieser Datei sind kein UTF-8; sie bleiben, wie sie sind.</translation>
+        <translation>
+            <numerusform>%1 Byte dieser Datei ist kein UTF-8; es bleibt, wie es ist.</numerusform>
+            <numerusform>%1 Bytes dieser Datei sind kein UTF-8; sie bleiben, wie sie sind.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The text has changes that are not saved. Read %1 again as %2 and lose them?</source>
-        <translation>Der Text hat ungespeicherte Änderungen. %1 erneut als %2 lesen und sie verwerfen?</translation>
+        <translation>Der Text enthält ungespeicherte Änderungen. %1 erneut als %2 lesen und die Änderungen verwerfen?</translation>
     </message>
 </context>
 <context>
@@ -139,38 +135,27 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+45"/>
-        <location line="+14"/>
-        <source>a lone surrogate</source>
-        <translation>ein einzelnes Surrogat</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>an odd number of bytes</source>
-        <translation>eine ungerade Anzahl Bytes</translation>
-    </message>
-    <message>
-        <location filename="../src/platform/files/InPlaceWrite.cpp" line="+24"/>
+        <location filename="../src/platform/files/InPlaceWrite.cpp" line="+36"/>
         <source>cannot keep a copy of the old content: %1</source>
-        <translation>vom alten Inhalt kann keine Kopie aufbewahrt werden: %1</translation>
+        <translation>vom alten Inhalt kann keine Sicherungskopie angelegt werden: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the old content is back</source>
-        <translation>der alte Inhalt ist wiederhergestellt</translation>
+        <translation>der alte Inhalt wurde wiederhergestellt</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>cannot read the old content first: %1</source>
-        <translation>der alte Inhalt kann vorher nicht gelesen werden: %1</translation>
+        <translation>der alte Inhalt kann nicht vorab gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-20"/>
         <source>the old content is kept in %1</source>
-        <translation>der alte Inhalt ist in %1 aufbewahrt</translation>
+        <translation>der alte Inhalt liegt in %1</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+93"/>
         <source>cancelled; %1</source>
         <translation>abgebrochen; %1</translation>
     </message>
@@ -183,26 +168,21 @@
         <location filename="../src/platform/files/PlainTextFile.cpp" line="+57"/>
         <location line="+25"/>
         <source>it is a folder</source>
-        <translation>es ist ein Ordner</translation>
+        <translation>es handelt sich um einen Ordner</translation>
     </message>
     <message>
         <location line="-24"/>
         <location line="+27"/>
         <source>not a regular file</source>
-        <translation>keine reguläre Datei</translation>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>its code page %1 is not one this program knows</source>
-        <translation>seine Codepage %1 kennt dieses Programm nicht</translation>
+        <translation>ihre Codepage %1 kennt dieses Programm nicht</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <source>it is marked as UTF-16 but holds %1, so it is not UTF-16 text</source>
-        <translation>sie ist als UTF-16 gekennzeichnet, enthält aber %1 und ist daher kein UTF-16-Text</translation>
-    </message>
-    <message>
-        <location line="+75"/>
+        <location line="+126"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>größer als der Arbeitsspeicher dieses Rechners</translation>
     </message>
@@ -225,12 +205,22 @@
     <message>
         <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation>die Datei ist UTF-16, das nur Zeichen aufnimmt, und der Text enthält Bytes, die keine UTF-8-Zeichen sind</translation>
+        <translation>die Datei ist in UTF-16 kodiert, das nur Zeichen aufnehmen kann, und der Text enthält Bytes, die keine UTF-8-Zeichen sind</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>the file is %1, which has no “%2”</source>
-        <translation>die Datei ist in %1, das kein „%2“ hat</translation>
+        <location line="+42"/>
+        <source>the file is %1, which has no %2</source>
+        <translation>die Kodierung der Datei, %1, enthält kein %2</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
+        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
+        <translation>sie ist als UTF-16 gekennzeichnet, enthält aber ein unpaariges Surrogat und ist daher kein UTF-16-Text</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
+        <translation>sie ist als UTF-16 gekennzeichnet, enthält aber eine ungerade Anzahl Bytes und ist daher kein UTF-16-Text</translation>
     </message>
 </context>
 <context>
@@ -251,30 +241,38 @@
         <translation>%1: kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+193"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+243"/>
         <source>It is not a journal of unsaved text.</source>
-        <translation>Es ist kein Journal ungespeicherten Textes.</translation>
+        <translation>Dies ist kein Journal für ungespeicherten Text.</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalReplay.cpp" line="+32"/>
+        <location filename="../src/platform/journal/JournalReplay.cpp" line="+92"/>
         <source>The journal does not fit the text it describes; what came before that place was restored.</source>
         <translation>Das Journal passt nicht zu dem Text, den es beschreibt; wiederhergestellt wurde, was vor dieser Stelle stand.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
-        <translation>Der ungespeicherte Text entstand aus %1, das sich seitdem geändert hat oder nicht mehr da ist; nichts wurde wiederhergestellt.</translation>
+        <translation>Der ungespeicherte Text stammt aus %1, doch die Datei hat sich seitdem geändert oder ist nicht mehr vorhanden; es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The unsaved text was made from %1, which holds another text now; nothing was restored.</source>
-        <translation>Der ungespeicherte Text entstand aus %1, das jetzt einen anderen Text enthält; nichts wurde wiederhergestellt.</translation>
+        <translation>Der ungespeicherte Text stammt aus %1, doch die Datei enthält jetzt einen anderen Text; es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/LockedFilePosix.cpp" line="+74"/>
-        <location filename="../src/platform/journal/LockedFileWindows.cpp" line="+76"/>
+        <location filename="../src/platform/journal/LockedFile.cpp" line="+32"/>
+        <location filename="../src/platform/journal/LockedFilePosix.cpp" line="+75"/>
+        <location line="+14"/>
+        <location filename="../src/platform/journal/LockedFileWindows.cpp" line="+78"/>
+        <location line="+16"/>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>larger than this machine&apos;s memory</source>
+        <translation>größer als der Arbeitsspeicher dieses Rechners</translation>
     </message>
 </context>
 <context>
@@ -287,27 +285,53 @@
 </context>
 <context>
     <name>RestoreUnsavedText</name>
-    <message>
-        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+22"/>
-        <source>typed</source>
-        <translation>eingetippt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>from %1</source>
-        <translation>aus %1</translation>
+    <message numerus="yes">
+        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+31"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
+        <translation>
+            <numerusform>Quirlpad wurde am %1 unerwartet beendet. Ungespeicherter Text ist erhalten geblieben (%2 eingetippte Zeile). Soll er wiederhergestellt werden?</numerusform>
+            <numerusform>Quirlpad wurde am %1 unerwartet beendet. Ungespeicherter Text ist erhalten geblieben (%2 eingetippte Zeilen). Soll er wiederhergestellt werden?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
-        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; %3). Restore it?</source>
-        <extracomment>%1 is the date and time, %2 the number of lines, %3 &quot;typed&quot; or &quot;from &lt;file name&gt;&quot;.</extracomment>
+        <location line="+7"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
         <translation>
-            <numerusform>Quirlpad wurde am %1 beendet, ohne geschlossen zu werden, mit ungespeichertem Text (%2 Zeile; %3). Wiederherstellen?</numerusform>
-            <numerusform>Quirlpad wurde am %1 beendet, ohne geschlossen zu werden, mit ungespeichertem Text (%2 Zeilen; %3). Wiederherstellen?</numerusform>
+            <numerusform>Quirlpad wurde am %1 unerwartet beendet. Ungespeicherter Text ist erhalten geblieben (%2 Zeile, aus %3). Soll er wiederhergestellt werden?</numerusform>
+            <numerusform>Quirlpad wurde am %1 unerwartet beendet. Ungespeicherter Text ist erhalten geblieben (%2 Zeilen, aus %3). Soll er wiederhergestellt werden?</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+14"/>
+        <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
+        <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
+        <translation>Ein Teil des ungespeicherten Textes konnte nicht zurückgelesen werden: Sein Journal ist ab Byte %1 von %2 beschädigt, und nur, was davor stand, wird wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
+        <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
+        <translation>Quirlpad wurde beendet, während es %1 speicherte, noch bevor das Speichern abgeschlossen war; die Datei enthält daher möglicherweise nur einen Teil des neuen Textes. Ihr alter Inhalt liegt in %2. Den ungespeicherten Text im Fenster und den alten Inhalt in der Datei wiederherstellen?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Restore &amp;Both</source>
+        <translation>&amp;Beides wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Old &amp;File Only</source>
+        <translation>Nur alte &amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Neither</source>
+        <translation>&amp;Keins von beiden</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>The unsaved text kept in %1 cannot be restored. %2</source>
         <translation>Der in %1 aufbewahrte ungespeicherte Text kann nicht wiederhergestellt werden. %2</translation>
     </message>
@@ -332,7 +356,7 @@
     <message>
         <location filename="../src/platform/runtime/Guarded.cpp" line="+27"/>
         <source>Cancelled, with what was asked for meanwhile.</source>
-        <translation>Abgebrochen, samt allem, was inzwischen verlangt wurde.</translation>
+        <translation>Abgebrochen, ebenso alles, was inzwischen angefordert wurde.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -356,8 +380,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+154"/>
-        <location line="+21"/>
+        <location line="+164"/>
+        <location line="+29"/>
         <source>Open</source>
         <extracomment>AccessibleName
 ----------
@@ -365,9 +389,9 @@ Caption</extracomment>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+154"/>
-        <location line="+22"/>
+        <location line="-189"/>
+        <location line="+164"/>
+        <location line="+30"/>
         <source>Save</source>
         <extracomment>Hint
 ----------
@@ -375,9 +399,9 @@ Caption</extracomment>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+150"/>
-        <location line="+23"/>
+        <location line="-186"/>
+        <location line="+160"/>
+        <location line="+31"/>
         <source>Rot13</source>
         <extracomment>Hint
 ----------
@@ -385,9 +409,9 @@ Caption</extracomment>
         <translation>Rot13</translation>
     </message>
     <message>
-        <location line="-169"/>
-        <location line="+150"/>
-        <location line="+24"/>
+        <location line="-187"/>
+        <location line="+160"/>
+        <location line="+32"/>
         <source>Rot47</source>
         <extracomment>Hint
 ----------
@@ -395,8 +419,8 @@ Caption</extracomment>
         <translation>Rot47</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+180"/>
+        <location line="-184"/>
+        <location line="+198"/>
         <source>Copy</source>
         <extracomment>Hint
 ----------
@@ -404,8 +428,8 @@ Caption</extracomment>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="-176"/>
-        <location line="+181"/>
+        <location line="-194"/>
+        <location line="+199"/>
         <source>Cut</source>
         <extracomment>Hint
 ----------
@@ -413,8 +437,8 @@ Caption</extracomment>
         <translation>Ausschneiden</translation>
     </message>
     <message>
-        <location line="-177"/>
-        <location line="+182"/>
+        <location line="-195"/>
+        <location line="+200"/>
         <source>Paste</source>
         <extracomment>Hint
 ----------
@@ -422,7 +446,7 @@ Caption</extracomment>
         <translation>Einfügen</translation>
     </message>
     <message>
-        <location line="-174"/>
+        <location line="-192"/>
         <source>WordWrap</source>
         <extracomment>Hint</extracomment>
         <translation>Zeilenumbruch</translation>
@@ -435,15 +459,15 @@ Caption</extracomment>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+141"/>
+        <location line="+159"/>
         <source>Close</source>
         <extracomment>Hint
 ----------
 Caption</extracomment>
-        <translation>Schließen</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-154"/>
         <source>Text</source>
         <extracomment>AccessibleName</extracomment>
         <translation>Text</translation>
@@ -458,7 +482,23 @@ Hint</extracomment>
         <translation>Statusleiste</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+37"/>
+        <location line="+67"/>
+        <location line="+57"/>
+        <source>Rot13 Selection</source>
+        <extracomment>Caption</extracomment>
+        <translation>Rot13 auf Auswahl</translation>
+    </message>
+    <message>
+        <location line="-119"/>
+        <location line="+66"/>
+        <location line="+58"/>
+        <source>Rot47 Selection</source>
+        <extracomment>Caption</extracomment>
+        <translation>Rot47 auf Auswahl</translation>
+    </message>
+    <message>
+        <location line="-111"/>
         <source>About</source>
         <extracomment>Caption</extracomment>
         <translation>Über</translation>
@@ -483,7 +523,7 @@ Hint</extracomment>
         <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+33"/>
         <source>File</source>
         <extracomment>Caption</extracomment>
         <translation>Datei</translation>
@@ -493,6 +533,11 @@ Hint</extracomment>
         <source>Edit</source>
         <extracomment>Caption</extracomment>
         <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/Form_main.cpp" line="+86"/>
+        <source>Select the text to rotate first.</source>
+        <translation>Wählen Sie zuerst den Text aus, der rotiert werden soll.</translation>
     </message>
 </context>
 <context>
@@ -536,27 +581,27 @@ quirlpad@example.org</translation>
 <context>
     <name>TextView</name>
     <message>
-        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+45"/>
+        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+46"/>
         <source>This text is %1, which has no %2; nothing was inserted.</source>
-        <translation>Dieser Text ist in %1, das kein %2 hat; es wurde nichts eingefügt.</translation>
+        <translation>Die Kodierung dieses Textes, %1, enthält kein %2; es wurde nichts eingefügt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This text is not UTF-8, so each of its characters is one byte, and %1 has none; nothing was inserted.</source>
-        <translation>Dieser Text ist kein UTF-8, also ist jedes seiner Zeichen ein Byte, und %1 hat keines; es wurde nichts eingefügt.</translation>
+        <translation>Dieser Text ist nicht in UTF-8, daher ist jedes seiner Zeichen ein Byte, und für %1 gibt es keines; es wurde nichts eingefügt.</translation>
     </message>
 </context>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+100"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+118"/>
         <source>%1 cannot be written</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Unsaved text is not being kept: %1.</source>
-        <translation>Ungespeicherter Text wird nicht aufbewahrt: %1.</translation>
+        <translation>Ungespeicherter Text wird nicht gesichert: %1.</translation>
     </message>
 </context>
 </TS>

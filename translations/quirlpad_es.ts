@@ -4,7 +4,7 @@
 <context>
     <name>Controls</name>
     <message>
-        <location filename="../src/platform/controls/FileDialogs.cpp" line="+106"/>
+        <location filename="../src/platform/controls/FileDialogs.cpp" line="+109"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>Guardando %1…</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+101"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Demasiado tarde para cancelar: el archivo ya está guardado.</translation>
     </message>
@@ -49,18 +49,16 @@
 </context>
 <context>
     <name>EncodingField</name>
-    <message>
-        <location filename="../src/gui/EncodingField.cpp" line="+22"/>
-        <source>%1, 1 byte not UTF-8</source>
-        <translation>%1, 1 byte no UTF-8</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation>%1, %2 bytes no UTF-8</translation>
+        <translation>
+            <numerusform>%1, %2 byte no UTF-8</numerusform>
+            <numerusform>%1, %2 bytes no UTF-8</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Reopen with Encoding</source>
         <translation>Reabrir con codificación</translation>
     </message>
@@ -74,18 +72,16 @@
         <source>The text&apos;s encoding; click to reopen the file in another</source>
         <translation>La codificación del texto; haga clic para reabrir el archivo en otra</translation>
     </message>
-    <message>
-        <location line="+12"/>
-        <source>1 byte of this file is not UTF-8; it is kept as it is.</source>
-        <translation>1 byte de este archivo no es UTF-8; se conserva tal cual.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation>%1 bytes de este archivo no son UTF-8; se conservan tal cual.</translation>
+        <translation>
+            <numerusform>%1 byte de este archivo no es UTF-8; se conserva tal cual.</numerusform>
+            <numerusform>%1 bytes de este archivo no son UTF-8; se conservan tal cual.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The text has changes that are not saved. Read %1 again as %2 and lose them?</source>
         <translation>El texto tiene cambios sin guardar. ¿Volver a leer %1 como %2 y perderlos?</translation>
     </message>
@@ -133,44 +129,33 @@
     <message>
         <location line="+3"/>
         <source>Failed to Save Stream: cannot write %1: %2</source>
-        <translation>Error al guardar: no se puede escribir %1: %2</translation>
+        <translation>Error al guardar: no se puede escribir en %1: %2</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+45"/>
-        <location line="+14"/>
-        <source>a lone surrogate</source>
-        <translation>un sustituto (surrogate) aislado</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>an odd number of bytes</source>
-        <translation>un número impar de bytes</translation>
-    </message>
-    <message>
-        <location filename="../src/platform/files/InPlaceWrite.cpp" line="+24"/>
+        <location filename="../src/platform/files/InPlaceWrite.cpp" line="+36"/>
         <source>cannot keep a copy of the old content: %1</source>
         <translation>no se puede conservar una copia del contenido anterior: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the old content is back</source>
-        <translation>se ha restaurado el contenido anterior</translation>
+        <translation>el contenido anterior se ha restaurado</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>cannot read the old content first: %1</source>
-        <translation>no se puede leer antes el contenido anterior: %1</translation>
+        <translation>no se puede leer primero el contenido anterior: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-20"/>
         <source>the old content is kept in %1</source>
         <translation>el contenido anterior se conserva en %1</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+93"/>
         <source>cancelled; %1</source>
         <translation>cancelado; %1</translation>
     </message>
@@ -197,12 +182,7 @@
         <translation>este programa no conoce su página de códigos %1</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <source>it is marked as UTF-16 but holds %1, so it is not UTF-16 text</source>
-        <translation>está marcado como UTF-16 pero contiene %1, así que no es texto UTF-16</translation>
-    </message>
-    <message>
-        <location line="+75"/>
+        <location line="+126"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>mayor que la memoria de este equipo</translation>
     </message>
@@ -225,12 +205,22 @@
     <message>
         <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation>el archivo es UTF-16, que solo admite caracteres, y el texto tiene bytes que no son caracteres UTF-8</translation>
+        <translation>el archivo está en UTF-16, que solo admite caracteres, y el texto tiene bytes que no son caracteres UTF-8</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>the file is %1, which has no “%2”</source>
-        <translation>el archivo está en %1, que no tiene «%2»</translation>
+        <location line="+42"/>
+        <source>the file is %1, which has no %2</source>
+        <translation>el archivo está en %1, que no tiene %2</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
+        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
+        <translation>está marcado como UTF-16 pero contiene la mitad suelta de un par suplente, así que no es texto UTF-16</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
+        <translation>está marcado como UTF-16 pero contiene un número impar de bytes, así que no es texto UTF-16</translation>
     </message>
 </context>
 <context>
@@ -251,17 +241,17 @@
         <translation>%1: no se puede crear</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+193"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+243"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>No es un registro de texto sin guardar.</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalReplay.cpp" line="+32"/>
+        <location filename="../src/platform/journal/JournalReplay.cpp" line="+92"/>
         <source>The journal does not fit the text it describes; what came before that place was restored.</source>
         <translation>El registro no se corresponde con el texto que describe; se ha restaurado lo anterior a ese punto.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
         <translation>El texto sin guardar procedía de %1, que desde entonces ha cambiado o ya no existe; no se ha restaurado nada.</translation>
     </message>
@@ -271,10 +261,18 @@
         <translation>El texto sin guardar procedía de %1, que ahora contiene otro texto; no se ha restaurado nada.</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/LockedFilePosix.cpp" line="+74"/>
-        <location filename="../src/platform/journal/LockedFileWindows.cpp" line="+76"/>
+        <location filename="../src/platform/journal/LockedFile.cpp" line="+32"/>
+        <location filename="../src/platform/journal/LockedFilePosix.cpp" line="+75"/>
+        <location line="+14"/>
+        <location filename="../src/platform/journal/LockedFileWindows.cpp" line="+78"/>
+        <location line="+16"/>
         <source>Cannot read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>larger than this machine&apos;s memory</source>
+        <translation>mayor que la memoria de este equipo</translation>
     </message>
 </context>
 <context>
@@ -287,27 +285,53 @@
 </context>
 <context>
     <name>RestoreUnsavedText</name>
-    <message>
-        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+22"/>
-        <source>typed</source>
-        <translation>escrito</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>from %1</source>
-        <translation>de %1</translation>
+    <message numerus="yes">
+        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+31"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
+        <translation>
+            <numerusform>Quirlpad se cerró inesperadamente el %1 y dejó texto sin guardar (%2 línea tecleada). ¿Desea restaurarlo?</numerusform>
+            <numerusform>Quirlpad se cerró inesperadamente el %1 y dejó texto sin guardar (%2 líneas tecleadas). ¿Desea restaurarlo?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
-        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; %3). Restore it?</source>
-        <extracomment>%1 is the date and time, %2 the number of lines, %3 &quot;typed&quot; or &quot;from &lt;file name&gt;&quot;.</extracomment>
+        <location line="+7"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
         <translation>
-            <numerusform>Quirlpad terminó sin cerrarse el %1, con texto sin guardar (%2 línea; %3). ¿Restaurarlo?</numerusform>
-            <numerusform>Quirlpad terminó sin cerrarse el %1, con texto sin guardar (%2 líneas; %3). ¿Restaurarlo?</numerusform>
+            <numerusform>Quirlpad se cerró inesperadamente el %1 y dejó texto sin guardar (%2 línea, de %3). ¿Desea restaurarlo?</numerusform>
+            <numerusform>Quirlpad se cerró inesperadamente el %1 y dejó texto sin guardar (%2 líneas, de %3). ¿Desea restaurarlo?</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+14"/>
+        <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
+        <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
+        <translation>Parte del texto sin guardar no se pudo volver a leer: su registro está dañado a partir del byte %1 de %2, y solo se restaura lo anterior.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
+        <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
+        <translation>Quirlpad se cerró mientras guardaba %1, antes de terminar de guardarlo, así que el archivo puede contener solo una parte del texto nuevo. Su contenido anterior se conserva en %2. ¿Restaurar el texto sin guardar en la ventana y el contenido anterior en el archivo?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Restore &amp;Both</source>
+        <translation>Restaurar am&amp;bos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Old &amp;File Only</source>
+        <translation>Solo el &amp;archivo anterior</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Neither</source>
+        <translation>&amp;Ninguno</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>The unsaved text kept in %1 cannot be restored. %2</source>
         <translation>El texto sin guardar conservado en %1 no se puede restaurar. %2</translation>
     </message>
@@ -356,8 +380,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+154"/>
-        <location line="+21"/>
+        <location line="+164"/>
+        <location line="+29"/>
         <source>Open</source>
         <extracomment>AccessibleName
 ----------
@@ -365,9 +389,9 @@ Caption</extracomment>
         <translation>Abrir</translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+154"/>
-        <location line="+22"/>
+        <location line="-189"/>
+        <location line="+164"/>
+        <location line="+30"/>
         <source>Save</source>
         <extracomment>Hint
 ----------
@@ -375,9 +399,9 @@ Caption</extracomment>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+150"/>
-        <location line="+23"/>
+        <location line="-186"/>
+        <location line="+160"/>
+        <location line="+31"/>
         <source>Rot13</source>
         <extracomment>Hint
 ----------
@@ -385,9 +409,9 @@ Caption</extracomment>
         <translation>Rot13</translation>
     </message>
     <message>
-        <location line="-169"/>
-        <location line="+150"/>
-        <location line="+24"/>
+        <location line="-187"/>
+        <location line="+160"/>
+        <location line="+32"/>
         <source>Rot47</source>
         <extracomment>Hint
 ----------
@@ -395,8 +419,8 @@ Caption</extracomment>
         <translation>Rot47</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+180"/>
+        <location line="-184"/>
+        <location line="+198"/>
         <source>Copy</source>
         <extracomment>Hint
 ----------
@@ -404,8 +428,8 @@ Caption</extracomment>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location line="-176"/>
-        <location line="+181"/>
+        <location line="-194"/>
+        <location line="+199"/>
         <source>Cut</source>
         <extracomment>Hint
 ----------
@@ -413,8 +437,8 @@ Caption</extracomment>
         <translation>Cortar</translation>
     </message>
     <message>
-        <location line="-177"/>
-        <location line="+182"/>
+        <location line="-195"/>
+        <location line="+200"/>
         <source>Paste</source>
         <extracomment>Hint
 ----------
@@ -422,7 +446,7 @@ Caption</extracomment>
         <translation>Pegar</translation>
     </message>
     <message>
-        <location line="-174"/>
+        <location line="-192"/>
         <source>WordWrap</source>
         <extracomment>Hint</extracomment>
         <translation>Ajuste de línea</translation>
@@ -435,15 +459,15 @@ Caption</extracomment>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+141"/>
+        <location line="+159"/>
         <source>Close</source>
         <extracomment>Hint
 ----------
 Caption</extracomment>
-        <translation>Cerrar</translation>
+        <translation>Salir</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-154"/>
         <source>Text</source>
         <extracomment>AccessibleName</extracomment>
         <translation>Texto</translation>
@@ -458,7 +482,23 @@ Hint</extracomment>
         <translation>Barra de estado</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+37"/>
+        <location line="+67"/>
+        <location line="+57"/>
+        <source>Rot13 Selection</source>
+        <extracomment>Caption</extracomment>
+        <translation>Rot13 de la selección</translation>
+    </message>
+    <message>
+        <location line="-119"/>
+        <location line="+66"/>
+        <location line="+58"/>
+        <source>Rot47 Selection</source>
+        <extracomment>Caption</extracomment>
+        <translation>Rot47 de la selección</translation>
+    </message>
+    <message>
+        <location line="-111"/>
         <source>About</source>
         <extracomment>Caption</extracomment>
         <translation>Acerca de</translation>
@@ -467,23 +507,23 @@ Hint</extracomment>
         <location line="+21"/>
         <source>Text Files(*.txt)</source>
         <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
-        <translation>Ficheros de texto (*.txt)</translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+5"/>
         <source>All Files(*.*)</source>
         <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
-        <translation>Todos los ficheros (*.*)</translation>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Text Files(*.txt) </source>
         <extracomment>a kind of file in the file dialog; keep the pattern in parentheses</extracomment>
-        <translation>Ficheros de texto (*.txt)</translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+33"/>
         <source>File</source>
         <extracomment>Caption</extracomment>
         <translation>Archivo</translation>
@@ -493,6 +533,11 @@ Hint</extracomment>
         <source>Edit</source>
         <extracomment>Caption</extracomment>
         <translation>Edición</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/Form_main.cpp" line="+86"/>
+        <source>Select the text to rotate first.</source>
+        <translation>Seleccione primero el texto que desea rotar.</translation>
     </message>
 </context>
 <context>
@@ -536,22 +581,22 @@ quirlpad@example.org</translation>
 <context>
     <name>TextView</name>
     <message>
-        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+45"/>
+        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+46"/>
         <source>This text is %1, which has no %2; nothing was inserted.</source>
         <translation>Este texto está en %1, que no tiene %2; no se insertó nada.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This text is not UTF-8, so each of its characters is one byte, and %1 has none; nothing was inserted.</source>
-        <translation>Este texto no es UTF-8, así que cada uno de sus caracteres es un byte, y %1 no tiene ninguno; no se insertó nada.</translation>
+        <translation>Este texto no es UTF-8, así que cada uno de sus caracteres es un byte, y ningún byte representa %1; no se insertó nada.</translation>
     </message>
 </context>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+100"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+118"/>
         <source>%1 cannot be written</source>
-        <translation>no se puede escribir %1</translation>
+        <translation>no se puede escribir en %1</translation>
     </message>
     <message>
         <location line="+28"/>

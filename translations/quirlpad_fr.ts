@@ -4,14 +4,14 @@
 <context>
     <name>Controls</name>
     <message>
-        <location filename="../src/platform/controls/FileDialogs.cpp" line="+106"/>
+        <location filename="../src/platform/controls/FileDialogs.cpp" line="+109"/>
         <source>%1 already exists. Do you want to replace it?</source>
         <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/platform/controls/RichEdit.cpp" line="+39"/>
         <source>Wrapping lines…</source>
-        <translation>Retour automatique des lignes…</translation>
+        <translation>Retour à la ligne en cours…</translation>
     </message>
     <message>
         <location filename="../src/platform/controls/ToolBar.cpp" line="+23"/>
@@ -37,7 +37,7 @@
         <translation>Enregistrement de %1…</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+101"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Trop tard pour annuler&#xa0;: le fichier est enregistré.</translation>
     </message>
@@ -49,18 +49,16 @@
 </context>
 <context>
     <name>EncodingField</name>
-    <message>
-        <location filename="../src/gui/EncodingField.cpp" line="+22"/>
-        <source>%1, 1 byte not UTF-8</source>
-        <translation>%1, 1 octet non UTF-8</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location filename="../src/gui/EncodingField.cpp" line="+30"/>
         <source>%1, %2 bytes not UTF-8</source>
-        <translation>%1, %2 octets non UTF-8</translation>
+        <translation>
+            <numerusform>%1, %2 octet non UTF-8</numerusform>
+            <numerusform>%1, %2 octets non UTF-8</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Reopen with Encoding</source>
         <translation>Rouvrir avec l’encodage</translation>
     </message>
@@ -74,20 +72,18 @@
         <source>The text&apos;s encoding; click to reopen the file in another</source>
         <translation>L’encodage du texte&#xa0;; cliquez pour rouvrir le fichier dans un autre</translation>
     </message>
-    <message>
-        <location line="+12"/>
-        <source>1 byte of this file is not UTF-8; it is kept as it is.</source>
-        <translation>1 octet de ce fichier n’est pas en UTF-8&#xa0;; il est gardé tel quel.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+    <message numerus="yes">
+        <location line="+10"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
-        <translation>%1 octets de ce fichier ne sont pas en UTF-8&#xa0;; ils sont gardés tels quels.</translation>
+        <translation>
+            <numerusform>%1 octet de ce fichier n’est pas en UTF-8&#xa0;; il est conservé tel quel.</numerusform>
+            <numerusform>%1 octets de ce fichier ne sont pas en UTF-8&#xa0;; ils sont conservés tels quels.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The text has changes that are not saved. Read %1 again as %2 and lose them?</source>
-        <translation>Le texte a des modifications non enregistrées. Relire %1 en %2 et les perdre&#xa0;?</translation>
+        <translation>Le texte comporte des modifications non enregistrées. Relire %1 en %2 et les perdre&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -133,24 +129,13 @@
     <message>
         <location line="+3"/>
         <source>Failed to Save Stream: cannot write %1: %2</source>
-        <translation>Échec de l’enregistrement&#xa0;: impossible d’écrire %1&#xa0;: %2</translation>
+        <translation>Échec de l’enregistrement&#xa0;: impossible d’écrire dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+45"/>
-        <location line="+14"/>
-        <source>a lone surrogate</source>
-        <translation>un demi-codet d’indirection isolé</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>an odd number of bytes</source>
-        <translation>un nombre impair d’octets</translation>
-    </message>
-    <message>
-        <location filename="../src/platform/files/InPlaceWrite.cpp" line="+24"/>
+        <location filename="../src/platform/files/InPlaceWrite.cpp" line="+36"/>
         <source>cannot keep a copy of the old content: %1</source>
         <translation>impossible de garder une copie de l’ancien contenu&#xa0;: %1</translation>
     </message>
@@ -160,17 +145,17 @@
         <translation>l’ancien contenu est rétabli</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>cannot read the old content first: %1</source>
         <translation>impossible de lire d’abord l’ancien contenu&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-20"/>
         <source>the old content is kept in %1</source>
         <translation>l’ancien contenu est conservé dans %1</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+93"/>
         <source>cancelled; %1</source>
         <translation>annulé&#xa0;; %1</translation>
     </message>
@@ -197,19 +182,14 @@
         <translation>sa page de codes %1 est inconnue de ce programme</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <source>it is marked as UTF-16 but holds %1, so it is not UTF-16 text</source>
-        <translation>il est marqué comme UTF-16 mais contient %1&#xa0;: ce n’est donc pas du texte UTF-16</translation>
-    </message>
-    <message>
-        <location line="+75"/>
+        <location line="+126"/>
         <source>larger than this machine&apos;s memory</source>
-        <translation>plus grand que la mémoire de cette machine</translation>
+        <translation>plus volumineux que la mémoire de cet ordinateur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>larger than the 2 GB a text may have on this system</source>
-        <translation>plus grand que les 2&#xa0;Go qu’un texte peut occuper sur ce système</translation>
+        <translation>plus volumineux que les 2&#xa0;Go qu’un texte peut occuper sur ce système</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -225,12 +205,22 @@
     <message>
         <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation>le fichier est en UTF-16, qui ne contient que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8</translation>
+        <translation>le fichier est en UTF-16, qui ne peut contenir que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>the file is %1, which has no “%2”</source>
-        <translation>le fichier est en %1, qui n’a pas de « %2 »</translation>
+        <location line="+42"/>
+        <source>the file is %1, which has no %2</source>
+        <translation>le fichier est en %1, qui n’a pas de %2</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
+        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
+        <translation>il est marqué comme UTF-16 mais contient une moitié de paire de substitution isolée, ce n’est donc pas du texte UTF-16</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
+        <translation>il est marqué comme UTF-16 mais contient un nombre impair d’octets, ce n’est donc pas du texte UTF-16</translation>
     </message>
 </context>
 <context>
@@ -251,17 +241,17 @@
         <translation>%1&#xa0;: création impossible</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+193"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+243"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Ce n’est pas un journal de texte non enregistré.</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalReplay.cpp" line="+32"/>
+        <location filename="../src/platform/journal/JournalReplay.cpp" line="+92"/>
         <source>The journal does not fit the text it describes; what came before that place was restored.</source>
         <translation>Le journal ne correspond pas au texte qu’il décrit&#xa0;; ce qui précédait cet endroit a été restauré.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
         <translation>Le texte non enregistré provenait de %1, qui a changé ou disparu depuis&#xa0;; rien n’a été restauré.</translation>
     </message>
@@ -271,10 +261,18 @@
         <translation>Le texte non enregistré provenait de %1, qui contient maintenant un autre texte&#xa0;; rien n’a été restauré.</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/LockedFilePosix.cpp" line="+74"/>
-        <location filename="../src/platform/journal/LockedFileWindows.cpp" line="+76"/>
+        <location filename="../src/platform/journal/LockedFile.cpp" line="+32"/>
+        <location filename="../src/platform/journal/LockedFilePosix.cpp" line="+75"/>
+        <location line="+14"/>
+        <location filename="../src/platform/journal/LockedFileWindows.cpp" line="+78"/>
+        <location line="+16"/>
         <source>Cannot read %1: %2</source>
         <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>larger than this machine&apos;s memory</source>
+        <translation>plus volumineux que la mémoire de cet ordinateur</translation>
     </message>
 </context>
 <context>
@@ -287,27 +285,53 @@
 </context>
 <context>
     <name>RestoreUnsavedText</name>
-    <message>
-        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+22"/>
-        <source>typed</source>
-        <translation>saisi</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>from %1</source>
-        <translation>provenant de %1</translation>
+    <message numerus="yes">
+        <location filename="../src/gui/RestoreUnsavedText.cpp" line="+31"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; typed). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines.</extracomment>
+        <translation>
+            <numerusform>Quirlpad s’est arrêté de manière inattendue le %1 en laissant du texte non enregistré (%2 ligne saisie). Le restaurer&#xa0;?</numerusform>
+            <numerusform>Quirlpad s’est arrêté de manière inattendue le %1 en laissant du texte non enregistré (%2 lignes saisies). Le restaurer&#xa0;?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
-        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; %3). Restore it?</source>
-        <extracomment>%1 is the date and time, %2 the number of lines, %3 &quot;typed&quot; or &quot;from &lt;file name&gt;&quot;.</extracomment>
+        <location line="+7"/>
+        <source>Quirlpad ended without closing on %1, with unsaved text (%2 lines; from %3). Restore it?</source>
+        <extracomment>%1 is the date and time, %2 the number of lines, %3 the file&apos;s name.</extracomment>
         <translation>
-            <numerusform>Quirlpad s’est arrêté sans être fermé le %1, avec du texte non enregistré (%2 ligne&#xa0;; %3). Le restaurer&#xa0;?</numerusform>
-            <numerusform>Quirlpad s’est arrêté sans être fermé le %1, avec du texte non enregistré (%2 lignes&#xa0;; %3). Le restaurer&#xa0;?</numerusform>
+            <numerusform>Quirlpad s’est arrêté de manière inattendue le %1 en laissant du texte non enregistré (%2 ligne, provenant de %3). Le restaurer&#xa0;?</numerusform>
+            <numerusform>Quirlpad s’est arrêté de manière inattendue le %1 en laissant du texte non enregistré (%2 lignes, provenant de %3). Le restaurer&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+14"/>
+        <source>Part of the unsaved text could not be read back: its journal is damaged from byte %1 of %2 on, and only what came before is restored.</source>
+        <extracomment>%1 is where the damage begins, %2 the journal&apos;s size, both in bytes.</extracomment>
+        <translation>Une partie du texte non enregistré n’a pas pu être relue&#xa0;: son journal est endommagé à partir de l’octet %1 sur %2, et seul ce qui précède est restauré.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Quirlpad ended while it was saving %1, before the save was finished, so the file may hold only part of the new text. Its old content is kept in %2. Restore the unsaved text in the window, and the old content in the file?</source>
+        <extracomment>%1 is the file that was being saved, %2 the file its old content is kept in.</extracomment>
+        <translation>Quirlpad s’est arrêté pendant l’enregistrement de %1, avant la fin de celui-ci&#xa0;; le fichier ne contient donc peut-être qu’une partie du nouveau texte. Son ancien contenu est conservé dans %2. Restaurer le texte non enregistré dans la fenêtre, et l’ancien contenu dans le fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Restore &amp;Both</source>
+        <translation>Restaurer les &amp;deux</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Old &amp;File Only</source>
+        <translation>Seulement l’ancien &amp;fichier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Neither</source>
+        <translation>&amp;Ni l’un ni l’autre</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>The unsaved text kept in %1 cannot be restored. %2</source>
         <translation>Le texte non enregistré conservé dans %1 ne peut pas être restauré. %2</translation>
     </message>
@@ -332,7 +356,7 @@
     <message>
         <location filename="../src/platform/runtime/Guarded.cpp" line="+27"/>
         <source>Cancelled, with what was asked for meanwhile.</source>
-        <translation>Annulé, avec ce qui a été demandé entre-temps.</translation>
+        <translation>Annulé, ainsi que ce qui a été demandé entre-temps.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -356,8 +380,8 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+154"/>
-        <location line="+21"/>
+        <location line="+164"/>
+        <location line="+29"/>
         <source>Open</source>
         <extracomment>AccessibleName
 ----------
@@ -365,9 +389,9 @@ Caption</extracomment>
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+154"/>
-        <location line="+22"/>
+        <location line="-189"/>
+        <location line="+164"/>
+        <location line="+30"/>
         <source>Save</source>
         <extracomment>Hint
 ----------
@@ -375,9 +399,9 @@ Caption</extracomment>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="-168"/>
-        <location line="+150"/>
-        <location line="+23"/>
+        <location line="-186"/>
+        <location line="+160"/>
+        <location line="+31"/>
         <source>Rot13</source>
         <extracomment>Hint
 ----------
@@ -385,9 +409,9 @@ Caption</extracomment>
         <translation>Rot13</translation>
     </message>
     <message>
-        <location line="-169"/>
-        <location line="+150"/>
-        <location line="+24"/>
+        <location line="-187"/>
+        <location line="+160"/>
+        <location line="+32"/>
         <source>Rot47</source>
         <extracomment>Hint
 ----------
@@ -395,8 +419,8 @@ Caption</extracomment>
         <translation>Rot47</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+180"/>
+        <location line="-184"/>
+        <location line="+198"/>
         <source>Copy</source>
         <extracomment>Hint
 ----------
@@ -404,8 +428,8 @@ Caption</extracomment>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="-176"/>
-        <location line="+181"/>
+        <location line="-194"/>
+        <location line="+199"/>
         <source>Cut</source>
         <extracomment>Hint
 ----------
@@ -413,8 +437,8 @@ Caption</extracomment>
         <translation>Couper</translation>
     </message>
     <message>
-        <location line="-177"/>
-        <location line="+182"/>
+        <location line="-195"/>
+        <location line="+200"/>
         <source>Paste</source>
         <extracomment>Hint
 ----------
@@ -422,7 +446,7 @@ Caption</extracomment>
         <translation>Coller</translation>
     </message>
     <message>
-        <location line="-174"/>
+        <location line="-192"/>
         <source>WordWrap</source>
         <extracomment>Hint</extracomment>
         <translation>Retour à la ligne</translation>
@@ -435,15 +459,15 @@ Caption</extracomment>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+141"/>
+        <location line="+159"/>
         <source>Close</source>
         <extracomment>Hint
 ----------
 Caption</extracomment>
-        <translation>Fermer</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-154"/>
         <source>Text</source>
         <extracomment>AccessibleName</extracomment>
         <translation>Texte</translation>
@@ -458,7 +482,23 @@ Hint</extracomment>
         <translation>Barre d’état</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+37"/>
+        <location line="+67"/>
+        <location line="+57"/>
+        <source>Rot13 Selection</source>
+        <extracomment>Caption</extracomment>
+        <translation>Rot13 de la sélection</translation>
+    </message>
+    <message>
+        <location line="-119"/>
+        <location line="+66"/>
+        <location line="+58"/>
+        <source>Rot47 Selection</source>
+        <extracomment>Caption</extracomment>
+        <translation>Rot47 de la sélection</translation>
+    </message>
+    <message>
+        <location line="-111"/>
         <source>About</source>
         <extracomment>Caption</extracomment>
         <translation>À propos</translation>
@@ -483,7 +523,7 @@ Hint</extracomment>
         <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+33"/>
         <source>File</source>
         <extracomment>Caption</extracomment>
         <translation>Fichier</translation>
@@ -493,6 +533,11 @@ Hint</extracomment>
         <source>Edit</source>
         <extracomment>Caption</extracomment>
         <translation>Édition</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/Form_main.cpp" line="+86"/>
+        <source>Select the text to rotate first.</source>
+        <translation>Sélectionnez d’abord le texte à transformer.</translation>
     </message>
 </context>
 <context>
@@ -527,7 +572,7 @@ Hint</extracomment>
 Copyright © 2026 the Quirlpad developers.
 https://quirlpad.example.org
 quirlpad@example.org</source>
-        <translation>Quirlpad est un gratuiciel&#xa0;: utilisez-le et diffusez-le librement, gratuitement et sans garantie.
+        <translation>Quirlpad est un logiciel gratuit&#xa0;: utilisez-le et diffusez-le librement, sans frais et sans garantie.
 Copyright © 2026 les développeurs de Quirlpad.
 https://quirlpad.example.org
 quirlpad@example.org</translation>
@@ -536,22 +581,22 @@ quirlpad@example.org</translation>
 <context>
     <name>TextView</name>
     <message>
-        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+45"/>
+        <location filename="../src/platform/textview/CharacterRefusal.cpp" line="+46"/>
         <source>This text is %1, which has no %2; nothing was inserted.</source>
         <translation>Ce texte est en %1, qui n’a pas de %2&#xa0;; rien n’a été inséré.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This text is not UTF-8, so each of its characters is one byte, and %1 has none; nothing was inserted.</source>
-        <translation>Ce texte n’est pas en UTF-8, chacun de ses caractères est donc un octet, et %1 n’en a aucun&#xa0;; rien n’a été inséré.</translation>
+        <translation>Ce texte n’est pas en UTF-8, chacun de ses caractères est donc un octet, et aucun octet ne représente %1&#xa0;; rien n’a été inséré.</translation>
     </message>
 </context>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+100"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+118"/>
         <source>%1 cannot be written</source>
-        <translation>%1 ne peut pas être écrit</translation>
+        <translation>impossible d’écrire dans %1</translation>
     </message>
     <message>
         <location line="+28"/>

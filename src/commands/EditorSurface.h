@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <string>
@@ -14,6 +15,13 @@ concept CipherSurface = requires(Form& form, char* buffer, std::size_t n) {
     { form.RichEdit1->GetTextLen() } -> std::convertible_to<std::size_t>;
     form.RichEdit1->GetTextBuf(buffer, n);
     form.RichEdit1->SetTextBuf(buffer, n);
+};
+
+template <typename Form>
+concept SelectionCipherSurface = requires(Form& form, const std::array<unsigned char, 256>& table) {
+    { form.ToolButton_ConvertNumbers->Down() } -> std::convertible_to<bool>;
+    { form.RichEdit1->SubstituteSelection(table) } -> std::convertible_to<bool>;
+    form.SayNothingSelected();
 };
 
 template <typename Form>

@@ -5,13 +5,21 @@
 #include "runtime/Guarded.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QToolButton>
+#include <algorithm>
+#include <climits>
 
 namespace {
+
+// The count that picks a plural form; the number shown goes in whole, past any int.
+int PluralCount(std::uint64_t count) {
+    return static_cast<int>(std::min<std::uint64_t>(count, INT_MAX));
+}
 
 QString Described(const TextDocument& document) {
     const QString name = EncodingName(document.Encoding());
@@ -19,8 +27,8 @@ QString Described(const TextDocument& document) {
     if (notUtf8 == 0) {
         return name;
     }
-    return notUtf8 == 1 ? EncodingField::tr("%1, 1 byte not UTF-8").arg(name)
-                        : EncodingField::tr("%1, %2 bytes not UTF-8").arg(name).arg(notUtf8);
+    return EncodingField::tr("%1, %2 bytes not UTF-8", nullptr, PluralCount(notUtf8))
+        .arg(name, QLocale().toString(static_cast<qulonglong>(notUtf8)));
 }
 
 } // namespace
@@ -69,10 +77,9 @@ void EncodingField::SayBytesNotUtf8() {
     if (notUtf8 == 0 || bar == nullptr) {
         return;
     }
-    bar->showMessage(
-        notUtf8 == 1
-            ? tr("1 byte of this file is not UTF-8; it is kept as it is.")
-            : tr("%1 bytes of this file are not UTF-8; they are kept as they are.").arg(notUtf8));
+    bar->showMessage(tr("%1 bytes of this file are not UTF-8; they are kept as they are.", nullptr,
+                        PluralCount(notUtf8))
+                         .arg(QLocale().toString(static_cast<qulonglong>(notUtf8))));
 }
 
 void EncodingField::Reopen(const FileEncoding& encoding) {

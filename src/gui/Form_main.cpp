@@ -5,6 +5,7 @@
 #include "EncodingField.h"
 #include "FileCommands.h"
 #include "Unit2.h"
+#include "errors/Translated.h"
 
 TForm1* Form1 = nullptr;
 
@@ -15,6 +16,7 @@ TForm1::TForm1(TComponent* Owner)
                         Field("RichEdit1", RichEdit1),
                         Field("ToolButton_WordWrap", ToolButton_WordWrap),
                         Field("ToolButton_ConvertNumbers", ToolButton_ConvertNumbers),
+                        Field("StatusBar1", StatusBar1),
                         Field("OpenDialog1", OpenDialog1),
                         Field("SaveDialog1", SaveDialog1),
                     });
@@ -70,6 +72,18 @@ void TForm1::Action_Rot13Execute(TObject*) {
 
 void TForm1::Action_Rot47Execute(TObject*) {
     commands::Rot47(*this);
+}
+
+void TForm1::Action_Rot13SelectionExecute(TObject*) {
+    commands::Rot13Selection(*this);
+}
+
+void TForm1::Action_Rot47SelectionExecute(TObject*) {
+    commands::Rot47Selection(*this);
+}
+
+void TForm1::SayNothingSelected() {
+    StatusBar1->SetSimpleText(Translated("TForm1", "Select the text to rotate first."));
 }
 
 void TForm1::Action_WordWrapExecute(TObject*) {

@@ -131,6 +131,16 @@ object Form1: TForm1
       ImageIndex = 3
       OnExecute = Action_Rot47Execute
     end
+    object Action_Rot13Selection: TAction
+      Caption = 'Rot13 Selection'
+      ImageIndex = 2
+      OnExecute = Action_Rot13SelectionExecute
+    end
+    object Action_Rot47Selection: TAction
+      Caption = 'Rot47 Selection'
+      ImageIndex = 3
+      OnExecute = Action_Rot47SelectionExecute
+    end
     object Action_WordWrap: TAction
       ImageIndex = 7
       OnExecute = Action_WordWrapExecute
@@ -187,6 +197,14 @@ object Form1: TForm1
       Action = Action_Rot47
       Caption = 'Rot47'
     end
+    object Rot13Selection1: TMenuItem
+      Action = Action_Rot13Selection
+      Caption = 'Rot13 Selection'
+    end
+    object Rot47Selection1: TMenuItem
+      Action = Action_Rot47Selection
+      Caption = 'Rot47 Selection'
+    end
   end
   object MainMenu1: TMainMenu
     Images = ImageList1
@@ -235,6 +253,16 @@ object Form1: TForm1
         Action = Action_Paste
         Caption = 'Paste'
         ShortCut = 16464
+      end
+      object ActionRot13Selection1: TMenuItem
+        Action = Action_Rot13Selection
+        Caption = 'Rot13 Selection'
+        ShortCut = 24658
+      end
+      object ActionRot47Selection1: TMenuItem
+        Action = Action_Rot47Selection
+        Caption = 'Rot47 Selection'
+        ShortCut = 24645
       end
     end
     object About1: TMenuItem

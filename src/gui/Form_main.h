@@ -2,6 +2,7 @@
 
 #include "controls/Actions.h"
 #include "controls/FileDialogs.h"
+#include "controls/Panels.h"
 #include "controls/RichEdit.h"
 #include "controls/ToolBar.h"
 #include "forms/DragDrop.h"
@@ -23,11 +24,14 @@ public:
     TRichEdit* RichEdit1 = nullptr;
     TToolButton* ToolButton_WordWrap = nullptr;
     TToolButton* ToolButton_ConvertNumbers = nullptr;
+    TStatusBar* StatusBar1 = nullptr;
     TOpenDialog* OpenDialog1 = nullptr;
     TSaveDialog* SaveDialog1 = nullptr;
     std::string CurrentFileName;
 
     void Dispatch(TMessage& Message) override;
+    // What a selection's cipher says when nothing is selected.
+    void SayNothingSelected();
 
     Q_INVOKABLE void FormCreate(TObject* Sender);
     Q_INVOKABLE void Action_OpenExecute(TObject* Sender);
@@ -38,6 +42,8 @@ public:
     Q_INVOKABLE void Action_PasteExecute(TObject* Sender);
     Q_INVOKABLE void Action_Rot13Execute(TObject* Sender);
     Q_INVOKABLE void Action_Rot47Execute(TObject* Sender);
+    Q_INVOKABLE void Action_Rot13SelectionExecute(TObject* Sender);
+    Q_INVOKABLE void Action_Rot47SelectionExecute(TObject* Sender);
     Q_INVOKABLE void Action_WordWrapExecute(TObject* Sender);
     Q_INVOKABLE void Action_ConvertNumbersExecute(TObject* Sender);
     Q_INVOKABLE void Action_AboutExecute(TObject* Sender);

@@ -71,6 +71,11 @@ void UnsavedTextJournal::Substituted(const ByteTable& table) {
     Append(JournalRecord::Substitute(table));
 }
 
+void UnsavedTextJournal::SubstitutedIn(const ByteTable& table,
+                                       const std::vector<TextRange>& parts) {
+    Append(JournalRecord::SubstituteIn(table, parts));
+}
+
 void UnsavedTextJournal::Replaced(std::string_view text) {
     Append(JournalRecord::Whole(Kind::Snapshot, text));
 }
@@ -81,6 +86,19 @@ void UnsavedTextJournal::BecameFile(const FileOrigin& file) {
         stateWritten_ = State();
         writer_->StartAfresh({JournalRecord::FromFile(file), stateWritten_});
     }
+}
+
+// Known on the disk before the file is touched, the save is found by the next start if the
+// program ends part-way, and the old content of a file written in place is kept by the journal.
+std::string UnsavedTextJournal::Saving(const FileOrigin& file) {
+    if (!writer_ || !writer_->AppendDurably(JournalRecord::Saving(file))) {
+        return {};
+    }
+    return KeptCopyOf(writer_->Path());
+}
+
+void UnsavedTextJournal::SaveFailed() {
+    Append(JournalRecord::SaveFailed());
 }
 
 JournalRecord UnsavedTextJournal::State() const {

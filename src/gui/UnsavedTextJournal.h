@@ -29,8 +29,11 @@ public:
     void Inserted(std::size_t position, std::string_view bytes) override;
     void Deleted(std::size_t position, std::size_t length) override;
     void Substituted(const ByteTable& table) override;
+    void SubstitutedIn(const ByteTable& table, const std::vector<TextRange>& parts) override;
     void Replaced(std::string_view text) override;
     void BecameFile(const FileOrigin& file) override;
+    std::string Saving(const FileOrigin& file) override;
+    void SaveFailed() override;
 
 private:
     void Append(const JournalRecord& record);

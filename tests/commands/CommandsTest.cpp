@@ -3,6 +3,7 @@
 #include "FakeForm.h"
 #include "FileCommands.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
 #include <new>
@@ -37,6 +38,50 @@ TEST(CipherCommands, EmptyTextStaysEmpty) {
     commands::Rot13(form);
     commands::Rot47(form);
     EXPECT_EQ(form.editor.text, "");
+}
+
+// Only the selected parts change, each byte as the whole-text cipher would change it; the text is
+// never copied out. Nothing selected is said, and nothing changes.
+TEST(CipherCommands, SelectionCiphersChangeOnlyTheSelectedParts) {
+    struct Case {
+        const char* name;
+        void (*command)(fake::Form&);
+        bool numbers;
+        std::vector<std::pair<std::size_t, std::size_t>> selection;
+        std::string expected;
+    };
+    const std::string text = "Hello 123 world!\r\n\xC3\xA9~";
+    const Case cases[] = {
+        {"rot13, a word",
+         commands::Rot13Selection<fake::Form>,
+         false,
+         {{0, 5}},
+         "Uryyb 123 world!\r\n\xC3\xA9~"},
+        {"rot13 with the digits, two parts",
+         commands::Rot13Selection<fake::Form>,
+         true,
+         {{4, 9}, {10, 12}},
+         "Hellb 678 jbrld!\r\n\xC3\xA9~"},
+        {"rot47, to the end",
+         commands::Rot47Selection<fake::Form>,
+         false,
+         {{9, text.size()}},
+         "Hello 123 H@C=5P\r\n\xC3\xA9O"},
+        {"nothing selected", commands::Rot13Selection<fake::Form>, true, {}, text},
+    };
+    for (const Case& c : cases) {
+        fake::Form form;
+        form.editor.text = text;
+        form.editor.selection = c.selection;
+        form.numbersButton.down = c.numbers;
+        c.command(form);
+        EXPECT_EQ(form.editor.text, c.expected) << c.name;
+        const bool said = std::ranges::count(form.log, "SayNothingSelected") == 1;
+        EXPECT_EQ(said, c.selection.empty()) << c.name;
+        EXPECT_EQ(
+            std::ranges::count(form.log, "GetTextBuf(" + std::to_string(text.size() + 1) + ")"), 0)
+            << c.name;
+    }
 }
 
 TEST(CipherCommands, WordWrapCopiesTheButtonState) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstring>
 #include <map>
 #include <new>
@@ -104,6 +105,17 @@ struct Editor {
         }
         text.assign(buffer, n);
     }
+    // Selected parts of the text, as [from, to) pairs.
+    std::vector<std::pair<std::size_t, std::size_t>> selection;
+    bool SubstituteSelection(const std::array<unsigned char, 256>& table) {
+        log.push_back("SubstituteSelection");
+        for (const auto& [from, to] : selection) {
+            for (std::size_t at = from; at < to; ++at) {
+                text[at] = static_cast<char>(table[static_cast<unsigned char>(text[at])]);
+            }
+        }
+        return !selection.empty();
+    }
     void SetWordWrap(bool value) {
         log.push_back(std::string("SetWordWrap(") + (value ? "true" : "false") + ")");
         wordWrap = value;
@@ -138,6 +150,8 @@ struct Form {
     Dialog* OpenDialog1 = &openDialog;
     Dialog* SaveDialog1 = &saveDialog;
     std::string CurrentFileName;
+
+    void SayNothingSelected() { log.push_back("SayNothingSelected"); }
 };
 
 } // namespace fake

@@ -213,10 +213,10 @@ TEST_F(Encodings, AFileOfALengthTheChosenEncodingCannotHaveIsRefusedInWordsOfThe
     Open(path);
     const std::string shown = Text();
     const std::pair<const char*, std::string> cases[] = {
-        {"UTF-16 LE", "it holds 9 bytes, an odd number, so it cannot be UTF-16 text, whose "
+        {"UTF-16 LE", "its length, an odd number of bytes, cannot be UTF-16 text, whose "
                       "characters take two bytes or four"},
-        {"UTF-32 BE", "it holds 9 bytes, not a multiple of four, so it cannot be UTF-32 text, "
-                      "whose characters take four bytes each"},
+        {"UTF-32 BE", "its length, not a multiple of four bytes, cannot be UTF-32 text, whose "
+                      "characters take four bytes each"},
     };
     for (const auto& [encoding, reason] : cases) {
         QString message;

@@ -3,6 +3,8 @@
 #include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 
+#include <QComboBox>
+#include <QListView>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <fstream>
@@ -83,6 +85,36 @@ TEST_F(FileCommands, CancelledOpenOnlyReleasesWordWrap) {
     EXPECT_FALSE(Main().ToolButton_WordWrap->Down());
     EXPECT_FALSE(Main().RichEdit1->WordWrap());
     EXPECT_TRUE(Main().CurrentFileName.empty());
+}
+
+// The kinds of file read as the window's description words them, each pattern once, and still
+// pick the files they name.
+TEST_F(FileCommands, FileKindsShowTheirDescriptionAndSelectByPattern) {
+    WriteFileBytes(PathOf("notes.txt"), "a");
+    WriteFileBytes(PathOf("notes.md"), "b");
+    for (const char* button : {"ToolButton_Open", "ToolButton_Save"}) {
+        QStringList kinds;
+        QStringList listed;
+        AnswerNextModal<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.setDirectory(dir_.path());
+            const auto* box = dialog.findChild<QComboBox*>("fileTypeCombo");
+            for (int i = 0; box != nullptr && i < box->count(); ++i) {
+                kinds << box->itemText(i);
+            }
+            const auto* view = dialog.findChild<QListView*>("listView");
+            const QAbstractItemModel* files = view->model();
+            // The folder is read in the background.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return files->rowCount(view->rootIndex()) > 0; }));
+            const QModelIndex folder = view->rootIndex();
+            for (int row = 0; row < files->rowCount(folder); ++row) {
+                listed << files->index(row, 0, folder).data().toString();
+            }
+            dialog.reject();
+        });
+        Click(button);
+        EXPECT_EQ(kinds, QStringList({"Text Files(*.txt)", "All Files(*.*)"})) << button;
+        EXPECT_EQ(listed, QStringList({"notes.txt"})) << button;
+    }
 }
 
 TEST_F(FileCommands, MissingFileShowsTheErrorBoxAndChangesNothing) {

@@ -6,6 +6,7 @@
 #include "RestoreUnsavedText.h"
 #include "UnsavedTextJournal.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QMessageBox>
 #include <QPointer>
@@ -47,15 +48,23 @@ protected:
     // Starts again with another text in the window, answering the question with `answer`, and
     // notes the question and the message shown, if any.
     void StartAgain(QMessageBox::StandardButton answer) {
+        StartAgain([answer](QMessageBox& box) { return box.button(answer); });
+    }
+    // The same, answering with the button `choose` picks; a box it finds none in is a message.
+    void StartAgain(const std::function<QAbstractButton*(QMessageBox&)>& choose) {
         SetText("another start");
         Main().CurrentFileName = "another name";
         question_.clear();
+        notice_.clear();
         message_.clear();
         std::function<void(QMessageBox&)> reply;
         QPointer<QTimer> poll;
-        reply = [this, answer, &reply, &poll](QMessageBox& box) {
-            QAbstractButton* button = box.button(answer);
+        reply = [this, choose, &reply, &poll](QMessageBox& box) {
+            QAbstractButton* button = choose(box);
             (button != nullptr ? question_ : message_) = box.text();
+            if (button != nullptr) {
+                notice_ = box.informativeText();
+            }
             poll = AnswerNextModal<QMessageBox>(reply);
             if (button != nullptr) {
                 button->click();
@@ -71,5 +80,7 @@ protected:
     QTemporaryDir dir_;
     std::unique_ptr<UnsavedTextJournal> journal_;
     QString question_;
+    // What the question adds below it.
+    QString notice_;
     QString message_;
 };

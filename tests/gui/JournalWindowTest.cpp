@@ -5,10 +5,17 @@
 #include "UnsavedTextJournal.h"
 #include "journal/JournalRecords.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <memory>
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -37,6 +44,20 @@ TEST_F(JournalWindow, TypedTextAndACipherComeBackAfterACrash) {
     EXPECT_TRUE(Journals().isEmpty());
 }
 
+TEST_F(JournalWindow, ASelectionsCipherComesBackAfterACrash) {
+    Type(QStringLiteral("keep this, hide this, keep that"));
+    View().Select({11, 20});
+    QTest::keyClick(&EditorWidget(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    View().Select({0, 4});
+    QTest::keyClick(&EditorWidget(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    const std::string expected = Text();
+    ASSERT_EQ(expected, "<66A this, uvqr guvf, keep that");
+    Crash();
+
+    StartAgain(QMessageBox::Yes);
+    EXPECT_EQ(Text(), expected);
+}
+
 TEST_F(JournalWindow, AnOpenedFileCipheredAndTypedComesBackWithItsName) {
     const std::string path = PathOf("opened.txt");
     WriteFileBytes(path, "Some text\r\nfrom a file\r\n");
@@ -52,6 +73,23 @@ TEST_F(JournalWindow, AnOpenedFileCipheredAndTypedComesBackWithItsName) {
         << question_.toStdString();
     EXPECT_EQ(Text(), expected);
     EXPECT_EQ(Main().CurrentFileName, path);
+}
+
+// The question counts in the language's plural form and gives the time as the locale writes it.
+TEST_F(JournalWindow, TheQuestionSaysOneLineAndTheLocalesTime) {
+    Type(QStringLiteral("one line"));
+    Crash();
+    ASSERT_EQ(Journals().size(), 1);
+    const QDateTime modified =
+        QFileInfo(QDir(dir_.path()).filePath(Journals().constFirst())).lastModified();
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    StartAgain(QMessageBox::No);
+    QLocale::setDefault(before);
+    EXPECT_TRUE(question_.contains(QStringLiteral("on %1, with unsaved text (1 line; typed)")
+                                       .arg(QLocale(QLocale::German, QLocale::Germany)
+                                                .toString(modified, QLocale::ShortFormat))))
+        << question_.toStdString();
 }
 
 // Saved text is the file's: nothing is left to restore, and no question comes.
@@ -142,6 +180,51 @@ TEST_F(JournalWindow, AFullDiskStopsTheJournalAndEditingGoesOn) {
     Type(QStringLiteral("b"));
     EXPECT_EQ(Main().RichEdit1->GetTextLen(), (std::size_t{512} << 10) + 1);
     journal_.reset();
+}
+
+#if !defined(_WIN32)
+// Only regular files are journals: a link to an endless device and a FIFO without a writer are
+// left alone, and the start goes on at once.
+TEST_F(JournalWindow, WhatIsNoRegularFileIsLeftAlone) {
+    const std::string device = PathOf("journal-1-1.journal");
+    const std::string fifo = PathOf("journal-2-2.journal");
+    ASSERT_EQ(::symlink("/dev/zero", device.c_str()), 0);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    StartAgain(QMessageBox::Yes);
+    EXPECT_TRUE(question_.isEmpty()) << question_.toStdString();
+    EXPECT_TRUE(message_.isEmpty()) << message_.toStdString();
+    EXPECT_EQ(Text(), "another start");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(device)).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(fifo)));
+}
+#endif
+
+// What came before a damaged record comes back, the question counts it as it comes back and says
+// that the rest could not be read.
+TEST_F(JournalWindow, ADamagedJournalRestoresWhatCameBeforeAndSaysSo) {
+    journal_.reset();
+    const std::string records[] = {
+        EncodeRecord(JournalRecord::Whole(JournalRecord::Kind::Text, "")),
+        EncodeRecord(JournalRecord::State(1, "")),
+        EncodeRecord(JournalRecord::Insert(0, "first line\r\n")),
+        EncodeRecord(JournalRecord::Insert(12, "second\r\n")),
+        EncodeRecord(JournalRecord::Insert(20, "third")),
+        EncodeRecord(JournalRecord::State(3, "")),
+    };
+    std::string journal(kJournalHeader);
+    for (const std::string& record : records) {
+        journal += record;
+    }
+    const std::size_t damagedAt =
+        kJournalHeader.size() + records[0].size() + records[1].size() + records[2].size() + 12;
+    journal[damagedAt] ^= 0x20;
+    WriteFileBytes(PathOf("journal-1-1.journal"), journal);
+
+    StartAgain(QMessageBox::Yes);
+    EXPECT_TRUE(question_.contains("(2 lines; typed)")) << question_.toStdString();
+    EXPECT_TRUE(notice_.startsWith("Part of the unsaved text could not be read back"))
+        << notice_.toStdString();
+    EXPECT_EQ(Text(), "first line\r\n");
 }
 
 // A journal that cannot be made is said once in the status bar; editing goes on.

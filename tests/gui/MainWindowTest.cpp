@@ -259,7 +259,8 @@ TEST_F(MainWindow, ShortcutsPressedInTheTextAreHeardAsKeys) {
     }
 }
 
-TEST_F(MainWindow, ContextMenuHoldsExactlyFourItems) {
+// The four commands first, as they always were, then the selection's ciphers.
+TEST_F(MainWindow, ContextMenuHoldsTheFourCommandsThenTheSelectionCiphers) {
     QMenu* menu = Main().FindComponent<TPopupMenu>("PopupMenu1").Menu();
     QStringList captions;
     for (QAction* action : menu->actions()) {
@@ -267,7 +268,8 @@ TEST_F(MainWindow, ContextMenuHoldsExactlyFourItems) {
         EXPECT_FALSE(action->icon().isNull());
         EXPECT_TRUE(action->shortcut().isEmpty());
     }
-    EXPECT_EQ(captions, QStringList({"Open", "Save", "Rot13", "Rot47"}));
+    EXPECT_EQ(captions, QStringList({"Open", "Save", "Rot13", "Rot47", "Rot13 Selection",
+                                     "Rot47 Selection"}));
 
     SetText("abc");
     menu->actions().at(2)->trigger();

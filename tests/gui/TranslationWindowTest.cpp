@@ -1,18 +1,16 @@
 #include "JournalWindowFixture.h"
+#include "WindowFit.h"
+#include "WindowWords.h"
 #include "codepages/EncodingNames.h"
 #include "forms/QtTranslations.h"
 #include "runtime/Guarded.h"
 #include "runtime/LongWork.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QToolBar>
 #include <QTranslator>
 #include <algorithm>
@@ -20,56 +18,6 @@
 #include <vector>
 
 namespace {
-
-// A word shown or spoken, with where it was found.
-struct Word {
-    QString where;
-    QString text;
-};
-
-void AddWord(std::vector<Word>& words, const QString& where, const QString& text) {
-    if (!text.isEmpty()) {
-        words.push_back({where, text});
-    }
-}
-
-void AddMenuWords(std::vector<Word>& words, const QString& where, const QList<QAction*>& actions) {
-    for (const QAction* action : actions) {
-        const QString name = where + " > " + action->text();
-        AddWord(words, name + " (text)", action->text());
-        AddWord(words, name + " (hint)", action->toolTip());
-        AddWord(words, name + " (status tip)", action->statusTip());
-        if (action->menu() != nullptr) {
-            AddMenuWords(words, name, action->menu()->actions());
-        }
-    }
-}
-
-// Every word a window shows or speaks: its title; each widget's text, hint and accessible name
-// and description (what a screen reader says); each menu item's, down the submenus.
-std::vector<Word> WordsOf(QWidget& window) {
-    std::vector<Word> words;
-    AddWord(words, "window title", window.windowTitle());
-    QList<QWidget*> widgets = window.findChildren<QWidget*>();
-    widgets.prepend(&window);
-    for (const QWidget* widget : widgets) {
-        const QString where =
-            QString::fromLatin1(widget->metaObject()->className()) + " " + widget->objectName();
-        AddWord(words, where + " (hint)", widget->toolTip());
-        AddWord(words, where + " (accessible name)", widget->accessibleName());
-        AddWord(words, where + " (accessible description)", widget->accessibleDescription());
-        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-            AddWord(words, where + " (text)", button->text());
-        }
-        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-            AddWord(words, where + " (text)", label->text());
-        }
-        if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
-            AddMenuWords(words, where, bar->actions());
-        }
-    }
-    return words;
-}
 
 // A letter as written, which the pseudo-language's accented letters never are. The names of
 // encodings ("UTF-8", "KOI8-R") are names in every language, and are left out.
@@ -81,6 +29,19 @@ bool HasPlainLetter(QString text) {
         return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
                (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
     });
+}
+
+// The date and time as the locale writes them (month names, AM and PM) are the locale's words,
+// not ours.
+QString WithoutLocaleTimeWords(QString text) {
+    const QLocale locale;
+    for (int month = 1; month <= 12; ++month) {
+        for (const auto format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+            text.remove(locale.monthName(month, format));
+            text.remove(locale.standaloneMonthName(month, format));
+        }
+    }
+    return text.remove(locale.amText()).remove(locale.pmText());
 }
 
 // The pseudo-language, made at build time from every word of translations/, installed before the
@@ -150,7 +111,7 @@ TEST_F(PseudoTranslatedWindow, MessagesTheStatusBarAndMessageBoxesShowAreTransla
     Type(QStringLiteral("typed"));
     Crash();
     StartAgain(QMessageBox::No);
-    ExpectNoPlainWords({{"restore question", question_}});
+    ExpectNoPlainWords({{"restore question", WithoutLocaleTimeWords(question_)}});
 }
 
 // Longer words, as most languages have, still fit: the menu bar of a window 1024 pixels wide, and
@@ -167,28 +128,7 @@ TEST_F(PseudoTranslatedWindow, LongerWordsStillFit) {
     }
     MenuItem("About1").trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&About().Window()));
-    for (const QLabel* label : About().Window().findChildren<QLabel*>()) {
-        if (label->text().isEmpty()) {
-            continue; // the picture
-        }
-        const int needed =
-            label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
-        EXPECT_LE(needed, label->height()) << label->text().toStdString();
-        if (!label->wordWrap()) {
-            EXPECT_LE(label->sizeHint().width(), label->width()) << label->text().toStdString();
-        }
-        EXPECT_TRUE(About().Window().rect().contains(label->geometry()))
-            << label->text().toStdString();
-    }
-    for (const QPushButton* button : About().Window().findChildren<QPushButton*>()) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const QRect inside =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')),
-                  inside.width())
-            << button->text().toStdString();
-    }
+    ExpectEveryTextFits(About().Window());
 }
 
 // The languages the program speaks, each with the words the desktop uses, where Qt's own
@@ -252,9 +192,18 @@ TEST_F(TranslatedWindow, SpeaksGermanFrenchAndSpanish) {
     }
 }
 
-TEST_F(TranslatedWindow, LanguagesWithoutATranslationKeepTheWordsAsWritten) {
-    for (const auto language : {QLocale::English, QLocale::Japanese, QLocale::C}) {
-        EXPECT_EQ(InstallOwnTranslations(QLocale(language)), nullptr) << language;
+// A language without a translation reads the words as written, in English's plural forms, which
+// the words as written cannot give.
+TEST_F(TranslatedWindow, LanguagesWithoutATranslationKeepTheWordsAsWrittenWithEnglishPlurals) {
+    const char* const count = "%1 bytes of this file are not UTF-8; they are kept as they are.";
+    for (const auto language : {QLocale::English, QLocale::Swedish, QLocale::C}) {
+        const std::unique_ptr<QTranslator> own = InstallOwnTranslations(QLocale(language));
+        ASSERT_NE(own, nullptr) << language;
+        EXPECT_EQ(own->translate("TForm1", "Open"), QString()) << language;
+        EXPECT_EQ(own->translate("EncodingField", count, nullptr, 1),
+                  "%1 byte of this file is not UTF-8; it is kept as it is.")
+            << language;
+        EXPECT_EQ(own->translate("EncodingField", count, nullptr, 2), count) << language;
     }
 }
 

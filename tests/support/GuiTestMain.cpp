@@ -1,5 +1,6 @@
 #include "forms/Application.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 // GUI tests run the real widgets on Qt's offscreen platform under one application object.
@@ -9,6 +10,8 @@ int main(int argc, char** argv) {
     }
     testing::InitGoogleTest(&argc, argv);
     TApplication application(argc, argv);
+    // American English, whatever the machine's language: the tests of other languages set theirs.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Application->Initialize();
     return RUN_ALL_TESTS();
 }

@@ -74,6 +74,9 @@ bool TFileDialog::Execute() {
     Dialog dialog(*this, parent_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Qt finds the patterns in the parentheses it is given last; the user sees the description as
+    // written, which names them already.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(mode_);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters_);
@@ -132,10 +135,7 @@ NameFiltersFromFilter(const std::string& filter,
         QString pattern = parts[i + 1];
         pattern.replace(QStringLiteral("*.*"), QStringLiteral("*"));
         pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
-        // Qt takes the patterns from a name that ends in them, and would show them twice.
-        const bool named =
-            pattern == parts[i + 1] && name.endsWith(QLatin1Char('(') + pattern + QLatin1Char(')'));
-        filters << (named ? name : name + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+        filters << name + QStringLiteral(" (") + pattern + QLatin1Char(')');
     }
     return filters;
 }

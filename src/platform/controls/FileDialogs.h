@@ -56,7 +56,8 @@ private:
     std::function<bool(const std::string& path)> replaceWithoutAsking_;
 };
 
-// "Description|pattern|Description|pattern" as the dialog's name filters. A pattern "*.*"
+// "Description|pattern|Description|pattern" as the dialog's name filters, each the description
+// with Qt's patterns in parentheses after it, which the dialog hides. A pattern "*.*"
 // means every file, with or without an extension. None for a filter without a pattern for each
 // description. Each description goes through translate, where given.
 std::optional<QStringList>

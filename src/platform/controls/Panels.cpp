@@ -40,6 +40,10 @@ TStatusBar::TStatusBar(QWidget* parent)
     AttachWidget(bar_);
 }
 
+void TStatusBar::SetSimpleText(const std::string& text) {
+    bar_->showMessage(QString::fromStdString(text));
+}
+
 void TStatusBar::SetProperty(const DescriptionProperty& property, DescriptionContext& context) {
     static const PropertyTable<TStatusBar> properties = {
         {"SizeGrip",

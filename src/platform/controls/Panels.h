@@ -2,6 +2,8 @@
 
 #include "Control.h"
 
+#include <string>
+
 class QFrame;
 class QStatusBar;
 
@@ -25,6 +27,8 @@ class TStatusBar : public TControl {
 public:
     explicit TStatusBar(QWidget* parent);
     void SetProperty(const DescriptionProperty& property, DescriptionContext& context) override;
+    // Shows the words until the next message.
+    void SetSimpleText(const std::string& text);
 
 private:
     QStatusBar* bar_;

@@ -40,6 +40,12 @@ public:
     // Replaces the whole text by n bytes, NULs included (see TextDocument::SetText).
     void SetTextBuf(const char* buffer, std::size_t n);
 
+    // Every byte of what is selected goes through the table, in one undo step; false when
+    // nothing is selected (see TextDocument::SubstituteSelection).
+    bool SubstituteSelection(const ByteTable& table) {
+        return document_.SubstituteSelection(table);
+    }
+
     bool WordWrap() const;
     void SetWordWrap(bool on);
     void CopyToClipboard();

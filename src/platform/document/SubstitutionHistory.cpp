@@ -4,49 +4,87 @@
 #include "encodings/TextPieces.h"
 #include "runtime/Guarded.h"
 
-SubstitutionHistory::SubstitutionHistory(TextView& view, std::function<void(const ByteTable&)> made)
+#include <algorithm>
+
+namespace {
+
+// What a step changes: its parts, or the whole text.
+std::vector<TextRange> StretchesOf(const std::vector<TextRange>& parts, std::size_t length) {
+    return parts.empty() ? std::vector<TextRange>{{0, length}} : parts;
+}
+
+std::size_t BytesIn(const std::vector<TextRange>& stretches) {
+    std::size_t bytes = 0;
+    for (const TextRange& stretch : stretches) {
+        bytes += stretch.to - stretch.from;
+    }
+    return bytes;
+}
+
+// Runs over the first `count` bytes of the stretches, in their order.
+template <typename Run>
+void ForFirstBytes(const std::vector<TextRange>& stretches, std::size_t count, Run run) {
+    for (const TextRange& stretch : stretches) {
+        const std::size_t n = std::min(count, stretch.to - stretch.from);
+        run(stretch.from, n);
+        count -= n;
+    }
+}
+
+} // namespace
+
+SubstitutionHistory::SubstitutionHistory(TextView& view, Made made)
     : view_(view)
     , made_(std::move(made)) {
     view_.SetPerformOwnHistoryStep([this](int token, bool undo) {
-        const ByteTable& table = substitutions_.at(static_cast<std::size_t>(token));
-        return Guarded([this, step = undo ? Inverse(table) : table] { SubstituteBytes(step); });
+        const Step& step = steps_.at(static_cast<std::size_t>(token));
+        return Guarded([this, &step, table = undo ? Inverse(step.table) : step.table] {
+            SubstituteBytes(table, step.parts);
+        });
     });
 }
 
-void SubstitutionHistory::Apply(const ByteTable& table) {
+void SubstitutionHistory::Apply(const ByteTable& table, std::vector<TextRange> parts) {
     if (IsIdentity(table)) {
         return;
     }
-    substitutions_.push_back(table);
+    steps_.push_back({table, std::move(parts)});
     try {
-        SubstituteBytes(table);
+        SubstituteBytes(table, steps_.back().parts);
     } catch (...) {
-        substitutions_.pop_back();
+        steps_.pop_back();
         throw;
     }
-    view_.AddOwnHistoryStep(static_cast<int>(substitutions_.size() - 1));
+    view_.AddOwnHistoryStep(static_cast<int>(steps_.size() - 1));
 }
 
 // The worker writes while the window goes on, which reads nothing of the text meanwhile.
-void SubstitutionHistory::SubstituteBytes(const ByteTable& table) {
+void SubstitutionHistory::SubstituteBytes(const ByteTable& table,
+                                          const std::vector<TextRange>& parts) {
     TextView::BytesInPlace lent(view_);
     char* const bytes = lent.Bytes();
-    const std::size_t n = view_.Length();
+    const std::vector<TextRange> stretches = StretchesOf(parts, view_.Length());
     std::size_t done = 0;
     try {
-        LongWork::Run(TextWorkLabel(), [bytes, n, &table, &done](WorkProgress& progress) {
-            progress.SetTotal(n);
-            ForEachTextPiece(std::string_view(bytes, n), [&](std::string_view piece) {
-                Substitute(bytes + done, piece.size(), table);
-                done += piece.size();
-                progress.Advance(piece.size());
-                return true;
-            });
+        LongWork::Run(TextWorkLabel(), [bytes, &stretches, &table, &done](WorkProgress& progress) {
+            progress.SetTotal(BytesIn(stretches));
+            for (const TextRange& stretch : stretches) {
+                const std::string_view text(bytes + stretch.from, stretch.to - stretch.from);
+                ForEachTextPiece(text, [&](std::string_view piece) {
+                    Substitute(bytes + (piece.data() - bytes), piece.size(), table);
+                    done += piece.size();
+                    progress.Advance(piece.size());
+                    return true;
+                });
+            }
         });
     } catch (...) {
-        Substitute(bytes, done, Inverse(table));
+        ForFirstBytes(stretches, done,
+                      [bytes, back = Inverse(table)](std::size_t from, std::size_t n) {
+                          Substitute(bytes + from, n, back);
+                      });
         throw;
     }
     lent.ShowChanged();
-    made_(table);
+    made_(table, parts);
 }

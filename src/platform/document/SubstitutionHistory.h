@@ -6,23 +6,31 @@
 #include <functional>
 #include <vector>
 
-// Substitutions of every byte of the text, made where the bytes are, as steps of the view's
-// undo history: each step costs its table, whatever the text's size.
+// Substitutions of the bytes of the text, or of some parts of it, made where the bytes are, as
+// steps of the view's undo history: each step costs its table and its parts, whatever the
+// text's size.
 class SubstitutionHistory {
 public:
-    // `made` is told of every substitution carried out, by undo and redo too.
-    SubstitutionHistory(TextView& view, std::function<void(const ByteTable&)> made);
-    // One undo step. Raises EAbort when the user cancels, the text as it was.
-    void Apply(const ByteTable& table);
+    // `made` is told of every substitution carried out, by undo and redo too, with its parts
+    // (none: the whole text).
+    using Made = std::function<void(const ByteTable&, const std::vector<TextRange>& parts)>;
+    SubstitutionHistory(TextView& view, Made made);
+    // One undo step, over the parts given, or the whole text when none are. Raises EAbort when
+    // the user cancels, the text as it was.
+    void Apply(const ByteTable& table, std::vector<TextRange> parts = {});
     // The view's undo history starts afresh.
-    void Clear() { substitutions_.clear(); }
+    void Clear() { steps_.clear(); }
 
 private:
+    struct Step {
+        ByteTable table;
+        std::vector<TextRange> parts;
+    };
     // Puts back what it changed when the user cancels.
-    void SubstituteBytes(const ByteTable& table);
+    void SubstituteBytes(const ByteTable& table, const std::vector<TextRange>& parts);
 
     TextView& view_;
-    std::function<void(const ByteTable&)> made_;
+    Made made_;
     // The substitutions in the view's undo history, by their tokens there.
-    std::vector<ByteTable> substitutions_;
+    std::vector<Step> steps_;
 };

@@ -26,10 +26,15 @@ QString SavingLabel(const std::string& path) {
 
 TextDocument::TextDocument(TextView& view)
     : view_(view)
-    , history_(view, [this](const ByteTable& table) {
+    , history_(view, [this](const ByteTable& table, const std::vector<TextRange>& parts) {
         changedSinceFile_ = true;
-        if (follower_ != nullptr) {
+        if (follower_ == nullptr) {
+            return;
+        }
+        if (parts.empty()) {
             follower_->Substituted(table);
+        } else {
+            follower_->SubstitutedIn(table, parts);
         }
     }) {
     view_.SetOnEdit([this](const TextEdit& edit) { TellEdit(edit); });
@@ -90,27 +95,44 @@ void TextDocument::HoldCharactersOf(FileEncoding encoding) {
 }
 
 // Cancel stops the save up to the moment the new content takes the old file's place; a Cancel
-// after that is refused, and the user told it came too late.
+// after that is refused, and the user told it came too late. The follower learns of the save
+// before the file is touched, so that a save cut off by the end of the program is known.
 void TextDocument::SaveFile(const std::string& path) {
     // Typing not told yet is in the file; told after it, it would count twice.
     view_.TellPendingEdit();
     const std::string_view text = Text();
     const FileEncoding encoding = origin_.Encoding();
     const bool overLoadedFile = origin_.IsLoadedFile(path);
-    std::optional<FileIdentity> written;
-    const bool followed = follower_ != nullptr;
+    const QString label = SavingLabel(path);
     std::uint32_t checksum = 0;
-    LongWork::Run(SavingLabel(path), [&](WorkProgress& progress) {
-        progress.SetTotal(text.size());
-        const SaveProgress told{[&progress](std::size_t n) { progress.Advance(n); },
-                                [&progress] {
-                                    progress.PassPointOfNoReturn(QCoreApplication::translate(
-                                        "Document", "Too late to cancel: the file is saved."));
-                                }};
-        SavePlainTextFile(path, text, encoding, told);
-        written = FileIdentity::Of(path);
-        checksum = followed ? Checksum::Of(text) : 0;
-    });
+    std::string keptCopy;
+    if (follower_ != nullptr) {
+        LongWork::Run(label, [text, &checksum](WorkProgress& progress) {
+            progress.SetTotal(text.size());
+            Checksum sum;
+            ForEachPiece(text, progress, [&sum](std::string_view piece) { sum.Feed(piece); });
+            checksum = sum.Value();
+        });
+        keptCopy = follower_->Saving({path, {}, checksum, encoding});
+    }
+    std::optional<FileIdentity> written;
+    try {
+        LongWork::Run(label, [&](WorkProgress& progress) {
+            progress.SetTotal(text.size());
+            const SaveProgress told{[&progress](std::size_t n) { progress.Advance(n); },
+                                    [&progress] {
+                                        progress.PassPointOfNoReturn(QCoreApplication::translate(
+                                            "Document", "Too late to cancel: the file is saved."));
+                                    }};
+            SavePlainTextFile(path, text, encoding, told, keptCopy);
+            written = FileIdentity::Of(path);
+        });
+    } catch (...) {
+        if (follower_ != nullptr) {
+            follower_->SaveFailed();
+        }
+        throw;
+    }
     RememberSaved(path, written, overLoadedFile, checksum);
 }
 
@@ -187,6 +209,15 @@ bool TextDocument::SubstituteInPlace(std::string_view text) {
         return false;
     }
     history_.Apply(*table);
+    return true;
+}
+
+bool TextDocument::SubstituteSelection(const ByteTable& table) {
+    std::vector<TextRange> parts = view_.SelectedParts();
+    if (parts.empty()) {
+        return false;
+    }
+    history_.Apply(table, std::move(parts));
     return true;
 }
 

@@ -53,6 +53,14 @@ public:
     }
     // Every byte of the text goes through the table, as one undo step.
     void Substitute(const ByteTable& table) { history_.Apply(table); }
+    // Every byte of what is selected goes through the table, in one undo step, the selection
+    // and the view as they were; false when nothing is selected. Raises EAbort when the user
+    // cancels, the text as it was.
+    bool SubstituteSelection(const ByteTable& table);
+    // The same over the parts given; for a journal replayed.
+    void SubstituteIn(const ByteTable& table, std::vector<TextRange> parts) {
+        history_.Apply(table, std::move(parts));
+    }
     // Undo and redo start from the text as it is.
     void ForgetUndoHistory();
 

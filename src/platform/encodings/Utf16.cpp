@@ -47,9 +47,7 @@ void Utf16Decoder::Append(std::string_view block, std::string& out) {
 }
 
 void Utf16Decoder::End(std::string& out) {
-    if (bytes_ % 2 != 0) {
-        fault_ = QT_TRANSLATE_NOOP("Files", "an odd number of bytes");
-    } else if (highHalf_) {
+    if (highHalf_) {
         AppendValueAsSequence(std::exchange(highHalf_, std::nullopt)->unicode(), out);
     }
 }

@@ -18,10 +18,10 @@ public:
     explicit Utf16Decoder(ByteOrder order);
     // Appends the block's characters as UTF-8.
     void Append(std::string_view block, std::string& out);
-    // Appends a high surrogate the stream ended with. An odd number of bytes is a fault.
+    // Appends a high surrogate the stream ended with.
     void End(std::string& out);
-    // What makes the bytes not UTF-16, or empty.
-    std::string_view Fault() const { return fault_; }
+    // Whether the bytes so far are a whole number of units, as a stream that has ended must be.
+    bool WholeUnits() const { return bytes_ % 2 == 0; }
 
 private:
     // Keeps a code unit a block cut short for the next, and tells nothing of it at the end.
@@ -29,7 +29,6 @@ private:
     std::uint64_t bytes_ = 0;
     // The first half of a surrogate pair the last block cut short.
     std::optional<QChar> highHalf_;
-    std::string_view fault_;
 };
 
 // Our own: Qt's converters, through QString, take 1.4 times as long on 100 MB of ASCII text, as

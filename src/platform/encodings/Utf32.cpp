@@ -36,12 +36,6 @@ void Utf32Decoder::AppendUnits(std::string_view units, std::string& out) const {
     out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
-void Utf32Decoder::End() {
-    if (!partial_.empty()) {
-        fault_ = QT_TRANSLATE_NOOP("Files", "a number of bytes that is not a multiple of four");
-    }
-}
-
 // Written straight into the string, sized for the most it can take: four bytes for each byte of
 // UTF-8 and of a sequence the last block cut short.
 void Utf32Encoder::Append(std::string_view utf8, std::string& out) {

@@ -17,17 +17,14 @@ public:
         : order_(order) {}
     // Appends the block's characters as UTF-8.
     void Append(std::string_view block, std::string& out);
-    // A stream that ends inside a unit is at fault.
-    void End();
-    // What makes the bytes not UTF-32, or empty.
-    std::string_view Fault() const { return fault_; }
+    // Whether the bytes so far are a whole number of units, as a stream that has ended must be.
+    bool WholeUnits() const { return partial_.empty(); }
 
 private:
     void AppendUnits(std::string_view units, std::string& out) const;
 
     ByteOrder order_;
     std::string partial_; // the start of a unit the last block cut short
-    std::string_view fault_;
 };
 
 class Utf32Encoder {

@@ -1,9 +1,19 @@
 #include "Translated.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 std::string Translated(const char* context, const char* text) {
     return QCoreApplication::translate(context, text).toStdString();
+}
+
+QString Quoted(const QString& text) {
+    const QLocale locale;
+    // French sets its guillemets apart by no-break spaces, which the locale's marks leave out.
+    if (locale.language() == QLocale::French) {
+        return locale.quoteString(QChar(0x00A0) + text + QChar(0x00A0));
+    }
+    return locale.quoteString(text);
 }
 
 std::string FilledIn(std::string_view pattern, std::initializer_list<std::string_view> arguments) {

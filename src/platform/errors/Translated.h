@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -8,6 +9,9 @@
 // scripts/update-translations.sh collects every call by this name, so the context and the text
 // are literals.
 std::string Translated(const char* context, const char* text);
+
+// A name or a character in the quotation marks of the user's language.
+QString Quoted(const QString& text);
 
 // The pattern with %1 to %9 replaced by the arguments, in one pass, byte for byte: file names and
 // the system's words are bytes, which no round trip through characters may change.

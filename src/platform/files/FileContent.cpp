@@ -93,10 +93,10 @@ public:
 private:
     void RequireNoFault() const {
         if (const auto c = encoder_.Fault()) {
-            throw EWriteError(path_, FilledIn(Translated("Files", "the file is %1, which has no "
-                                                                  "\u201c%2\u201d"),
-                                              {page_.Name().toStdString(),
-                                               QString::fromUcs4(&*c, 1).toStdString()}));
+            throw EWriteError(path_,
+                              FilledIn(Translated("Files", "the file is %1, which has no %2"),
+                                       {page_.Name().toStdString(),
+                                        Quoted(QString::fromUcs4(&*c, 1)).toStdString()}));
         }
     }
 

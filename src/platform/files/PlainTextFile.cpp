@@ -115,24 +115,19 @@ CodePage CodePageOf(FileEncoding encoding, const std::string& path) {
 
 // A file read as UTF-16 or UTF-32 whose length is no whole number of units: in the words of a
 // mark when it has one, else of its length, which is all the user had to go by.
-std::string NotWholeUnits(FileEncoding encoding, std::string_view fault, std::uint64_t bytes) {
-    // The fault is one of the decoders' words, each marked for translation where it is said.
-    const std::string said = Translated("Files", std::string(fault).c_str());
-    const bool utf16 = IsUtf16(encoding);
-    if (encoding.marked) {
-        return FilledIn(utf16 ? Translated("Files", "it is marked as UTF-16 but holds %1, so it is "
-                                                    "not UTF-16 text")
-                              : Translated("Files", "it is marked as UTF-32 but holds %1, so it is "
-                                                    "not UTF-32 text"),
-                        {said});
+std::string NotWholeUnits(FileEncoding encoding) {
+    if (IsUtf16(encoding)) {
+        return encoding.marked
+                   ? Translated("Files", "it is marked as UTF-16 but holds an odd number of bytes, "
+                                         "so it is not UTF-16 text")
+                   : Translated("Files", "its length, an odd number of bytes, cannot be UTF-16 "
+                                         "text, whose characters take two bytes or four");
     }
-    return FilledIn(utf16 ? Translated("Files", "it holds %1 bytes, an odd number, so it cannot be "
-                                                "UTF-16 text, whose characters take two bytes or "
-                                                "four")
-                          : Translated("Files", "it holds %1 bytes, not a multiple of four, so it "
-                                                "cannot be UTF-32 text, whose characters take four "
-                                                "bytes each"),
-                    {std::to_string(bytes)});
+    return encoding.marked
+               ? Translated("Files", "it is marked as UTF-32 but holds a number of bytes that is "
+                                     "not a multiple of four, so it is not UTF-32 text")
+               : Translated("Files", "its length, not a multiple of four bytes, cannot be UTF-32 "
+                                     "text, whose characters take four bytes each");
 }
 
 // The text a file's blocks hold: without its byte order mark, and UTF-8 where the file is UTF-16
@@ -154,7 +149,6 @@ public:
 
     // Valid until the next block.
     std::string_view Decode(std::string_view block) {
-        bytes_ += block.size();
         const std::size_t mark = std::min(markLeft_, block.size());
         markLeft_ -= mark;
         block.remove_prefix(mark);
@@ -176,16 +170,15 @@ public:
     // file ends inside a unit.
     std::string_view End() {
         decoded_.clear();
-        std::string_view fault;
+        bool whole = true;
         if (utf16_) {
             utf16_->End(decoded_);
-            fault = utf16_->Fault();
+            whole = utf16_->WholeUnits();
         } else if (utf32_) {
-            utf32_->End();
-            fault = utf32_->Fault();
+            whole = utf32_->WholeUnits();
         }
-        if (!fault.empty()) {
-            throw EReadError(path_, NotWholeUnits(encoding_, fault, bytes_));
+        if (!whole) {
+            throw EReadError(path_, NotWholeUnits(encoding_));
         }
         return decoded_;
     }
@@ -194,7 +187,6 @@ private:
     const std::string& path_;
     FileEncoding encoding_;
     std::size_t markLeft_;
-    std::uint64_t bytes_ = 0;
     std::optional<Utf16Decoder> utf16_;
     std::optional<Utf32Decoder> utf32_;
     std::optional<CodePageDecoder> codePage_;

@@ -41,7 +41,6 @@ public:
     DescriptorFile(const DescriptorFile&) = delete;
     DescriptorFile& operator=(const DescriptorFile&) = delete;
 
-    bool Open() const { return fd_ >= 0; }
     bool Rewind() override { return ::lseek(fd_, 0, SEEK_SET) == 0; }
     long long Read(char* block, std::size_t size) override {
         ssize_t got = 0;
@@ -83,12 +82,13 @@ bool NeedsWritingInPlace(const std::string& target, const struct stat& status) {
            ::access(FolderOf(target).c_str(), W_OK) != 0;
 }
 
-void WriteInPlace(const std::string& path, const FileContent& content) {
-    DescriptorFile file(::open(path.c_str(), O_RDWR | O_CLOEXEC));
-    if (!file.Open()) {
+// A descriptor to write the file in place.
+int OpenInPlace(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
         throw EFCreateError(path, LastSystemError());
     }
-    WriteInPlace(path, file, content);
+    return fd;
 }
 
 // Committing waits for the disk; waited for here, a stop asked for meanwhile still counts.
@@ -99,7 +99,7 @@ void SyncBeforeCommit(const std::string& path, QSaveFile& file, const SaveProgre
     if (!file.flush()) {
         throw EWriteError(path, file.errorString().toStdString());
     }
-    if (::fsync(file.handle()) != 0) {
+    if (!SyncToDisk(file)) {
         throw EWriteError(path, LastSystemError());
     }
     progress.replacing();
@@ -132,8 +132,25 @@ bool ReplaceWithNewFile(const std::string& path, const FileContent& content,
 
 } // namespace
 
+bool SyncToDisk(QFileDevice& file) {
+    return ::fsync(file.handle()) == 0;
+}
+
+void SyncFolderOf(const std::string& path) {
+    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+void PutBackOldContent(const std::string& copy, const std::string& path) {
+    DescriptorFile file(OpenInPlace(Target(path)));
+    PutBack(copy, path, file);
+}
+
 void SavePlainTextFile(const std::string& path, std::string_view text, FileEncoding encoding,
-                       const SaveProgress& progress) {
+                       const SaveProgress& progress, const std::string& keptCopy) {
     const FileContent content(path, text, encoding, progress);
     const QFileInfo info(PathName(path));
     if (info.exists() && IsReadOnly(info)) {
@@ -150,6 +167,7 @@ void SavePlainTextFile(const std::string& path, std::string_view text, FileEncod
     };
     if (NeedsWritingInPlace(target, status) ||
         !ReplaceWithNewFile(target, content, progress, keepOwner)) {
-        WriteInPlace(target, content);
+        DescriptorFile file(OpenInPlace(target));
+        WriteInPlace(target, file, content, keptCopy);
     }
 }

@@ -6,6 +6,7 @@
 #include "errors/Exceptions.h"
 
 #include <algorithm>
+#include <io.h>
 #include <random>
 
 namespace {
@@ -115,9 +116,24 @@ bool ReplaceWithNewFile(const std::string& path, const std::wstring& wide, bool 
 
 } // namespace
 
+bool SyncToDisk(QFileDevice& file) {
+    const int descriptor = file.handle();
+    return descriptor < 0 ||
+           ::FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor))) != 0;
+}
+
+// A rename made with MoveFileEx's write-through flag is durable already.
+void SyncFolderOf(const std::string&) {}
+
+void PutBackOldContent(const std::string& copy, const std::string& path) {
+    FileHandle old = OpenOldFile(path, WidePath(path));
+    HandleFile file(old);
+    PutBack(copy, path, file);
+}
+
 // A file with other names (hard links) is written in place, so that they keep showing it.
 void SavePlainTextFile(const std::string& path, std::string_view text, FileEncoding encoding,
-                       const SaveProgress& progress) {
+                       const SaveProgress& progress, const std::string& keptCopy) {
     const FileContent content(path, text, encoding, progress);
     const std::wstring wide = WidePath(path);
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
@@ -142,5 +158,5 @@ void SavePlainTextFile(const std::string& path, std::string_view text, FileEncod
         old = OpenOldFile(path, wide);
     }
     HandleFile file(old);
-    WriteInPlace(path, file, content);
+    WriteInPlace(path, file, content, keptCopy);
 }

@@ -26,7 +26,12 @@ std::unique_ptr<QTranslator> InstallQtTranslations(const QLocale& locale) {
         {QStringLiteral(":/translations"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
 }
 
+// English has a translation too, of its plural forms only, which the words as written cannot
+// show: it serves every language the program has no translation for.
 std::unique_ptr<QTranslator> InstallOwnTranslations(const QLocale& locale) {
-    return InstallFirstFound(locale, QStringLiteral("quirlpad"),
-                             {QStringLiteral(":/translations")});
+    const QStringList folders = {QStringLiteral(":/translations")};
+    auto translator = InstallFirstFound(locale, QStringLiteral("quirlpad"), folders);
+    return translator
+               ? std::move(translator)
+               : InstallFirstFound(QLocale(QLocale::English), QStringLiteral("quirlpad"), folders);
 }

@@ -10,6 +10,6 @@
 std::unique_ptr<QTranslator> InstallQtTranslations(const QLocale& locale);
 
 // The program's own words in the locale's language, from the translations it carries inside
-// (:/translations/quirlpad_<language>.qm). Null for a language it has none for, whose user reads
-// the words as written.
+// (:/translations/quirlpad_<language>.qm). A language it has none for reads the words as written,
+// in English's plural forms (quirlpad_en.qm); null only where that is missing too.
 std::unique_ptr<QTranslator> InstallOwnTranslations(const QLocale& locale);

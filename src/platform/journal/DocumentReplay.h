@@ -17,6 +17,9 @@ public:
         document_.Replace(position, length, bytes);
     }
     void Substitute(const ByteTable& table) override { document_.Substitute(table); }
+    void SubstituteIn(const ByteTable& table, const std::vector<TextRange>& parts) override {
+        document_.SubstituteIn(table, parts);
+    }
     std::string_view Text() const override { return document_.Text(); }
 
 private:

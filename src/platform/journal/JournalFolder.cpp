@@ -3,9 +3,24 @@
 #include "files/PathName.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <string_view>
 #include <utility>
+
+std::string KeptCopyOf(const std::string& journal) {
+    constexpr std::string_view suffix = ".journal";
+    const std::string_view stem =
+        std::string_view(journal).ends_with(suffix)
+            ? std::string_view(journal).substr(0, journal.size() - suffix.size())
+            : std::string_view(journal);
+    return std::string(stem) + ".old";
+}
+
+void RemoveKeptCopy(const std::string& journal) {
+    QFile::remove(PathName(KeptCopyOf(journal)));
+}
 
 std::vector<AbandonedJournal> AbandonedJournal::In(const std::string& folder) {
     std::vector<AbandonedJournal> found;

@@ -12,6 +12,12 @@
 // Exception when it cannot be made.
 std::string JournalFolder();
 
+// Where the program that keeps the journal at `journal` keeps a file's old content while a save
+// writes the file in place: beside the journal, so that the next start finds it.
+std::string KeptCopyOf(const std::string& journal);
+// Removes the copy a save kept beside the journal, if there is one.
+void RemoveKeptCopy(const std::string& journal);
+
 // A journal that no running program holds any more, held by this one while it is looked at, so
 // that no other takes it meanwhile.
 class AbandonedJournal {

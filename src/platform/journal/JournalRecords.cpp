@@ -4,6 +4,7 @@
 #include "errors/Exceptions.h"
 #include "errors/Translated.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -56,9 +57,11 @@ std::string Payload(const JournalRecord& record) {
     case Kind::Text:
     case Kind::Snapshot:
     case Kind::Substitute:
+    case Kind::SubstituteIn:
         payload = record.bytes;
         break;
     case Kind::File:
+    case Kind::Saving:
         PutNumber(payload, record.file.stamp.device);
         PutNumber(payload, record.file.stamp.inode);
         PutNumber(payload, record.file.stamp.size);
@@ -79,6 +82,8 @@ std::string Payload(const JournalRecord& record) {
         PutNumber(payload, record.length);
         payload += record.bytes;
         break;
+    case Kind::SaveFailed:
+        break;
     }
     return payload;
 }
@@ -94,7 +99,11 @@ bool ReadPayload(std::string_view payload, bool withEncodings, JournalRecord& re
     case Kind::Substitute:
         record.bytes = payload;
         return payload.size() == 256;
+    case Kind::SubstituteIn:
+        record.bytes = payload;
+        return payload.size() > 256 && (payload.size() - 256) % 16 == 0;
     case Kind::File:
+    case Kind::Saving:
         if (!TakeNumber(payload, record.file.stamp.device) ||
             !TakeNumber(payload, record.file.stamp.inode) ||
             !TakeNumber(payload, record.file.stamp.size) || !TakeNumber(payload, number)) {
@@ -127,13 +136,15 @@ bool ReadPayload(std::string_view payload, bool withEncodings, JournalRecord& re
         }
         record.bytes = payload;
         return true;
+    case Kind::SaveFailed:
+        return payload.empty();
     }
     return false;
 }
 
 bool KnownKind(unsigned char kind) {
     return kind >= static_cast<unsigned char>(Kind::Text) &&
-           kind <= static_cast<unsigned char>(Kind::Snapshot);
+           kind <= static_cast<unsigned char>(Kind::SubstituteIn);
 }
 
 } // namespace
@@ -175,6 +186,45 @@ JournalRecord JournalRecord::State(std::uint64_t lines, std::string_view fileNam
     return Make(Kind::State, 0, lines, fileName);
 }
 
+JournalRecord JournalRecord::SubstituteIn(const std::array<unsigned char, 256>& table,
+                                          const std::vector<TextRange>& parts) {
+    JournalRecord record = Substitute(table);
+    record.kind = Kind::SubstituteIn;
+    for (const TextRange& part : parts) {
+        PutNumber(record.bytes, part.from);
+        PutNumber(record.bytes, part.to - part.from);
+    }
+    return record;
+}
+
+std::array<unsigned char, 256> JournalRecord::Table() const {
+    std::array<unsigned char, 256> table{};
+    std::memcpy(table.data(), bytes.data(), std::min(bytes.size(), table.size()));
+    return table;
+}
+
+std::vector<TextRange> JournalRecord::Parts() const {
+    std::vector<TextRange> parts;
+    std::string_view rest =
+        std::string_view(bytes).substr(std::min<std::size_t>(bytes.size(), 256));
+    std::uint64_t from = 0;
+    std::uint64_t length = 0;
+    while (TakeNumber(rest, from) && TakeNumber(rest, length)) {
+        parts.push_back({from, from + length});
+    }
+    return parts;
+}
+
+JournalRecord JournalRecord::Saving(const FileOrigin& file) {
+    JournalRecord record = Make(Kind::Saving, 0, 0, {});
+    record.file = file;
+    return record;
+}
+
+JournalRecord JournalRecord::SaveFailed() {
+    return Make(Kind::SaveFailed, 0, 0, {});
+}
+
 // Kind, payload length, payload, then the checksum of all three.
 std::string EncodeRecord(const JournalRecord& record) {
     const std::string payload = Payload(record);
@@ -192,6 +242,7 @@ JournalContents DecodeJournal(std::string_view bytes) {
     if (!withEncodings && !bytes.starts_with(kJournalHeaderWithoutEncodings)) {
         throw Exception(Translated("Journal", "It is not a journal of unsaved text."));
     }
+    const std::uint64_t total = bytes.size();
     bytes.remove_prefix(kJournalHeader.size());
     JournalContents contents;
     while (!bytes.empty()) {
@@ -203,7 +254,6 @@ JournalContents DecodeJournal(std::string_view bytes) {
         JournalRecord record;
         record.kind = static_cast<Kind>(kind);
         if (!KnownKind(kind) || !TakeNumber(rest, length) || length > rest.size()) {
-            contents.cutShort = true;
             break;
         }
         const std::string_view payload = rest.substr(0, length);
@@ -211,11 +261,12 @@ JournalContents DecodeJournal(std::string_view bytes) {
         const std::size_t framedSize = bytes.size() - rest.size();
         if (!TakeNumber(rest, checksum) || checksum != Checksum::Of(bytes.substr(0, framedSize)) ||
             !ReadPayload(payload, withEncodings, record)) {
-            contents.cutShort = true;
             break;
         }
         contents.records.push_back(std::move(record));
         bytes = rest;
     }
+    contents.unreadBytes = bytes.size();
+    contents.unreadFrom = total - bytes.size();
     return contents;
 }

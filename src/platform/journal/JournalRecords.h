@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/FileOrigin.h"
+#include "document/TextChanges.h"
 
 #include <array>
 #include <cstdint>
@@ -12,13 +13,16 @@
 // change since, or how the window stood.
 struct JournalRecord {
     enum class Kind : std::uint8_t {
-        Text = 1,       // bytes: the whole text, as it was given
-        File = 2,       // file: the text is that file's
-        Insert = 3,     // bytes put in at position
-        Delete = 4,     // length bytes taken out at position
-        Substitute = 5, // bytes: the 256-byte table every byte of the text went through
-        State = 6,      // length: the text's lines; bytes: the window's file name
-        Snapshot = 7,   // bytes: the whole text, unsaved, in place of what came before
+        Text = 1,          // bytes: the whole text, as it was given
+        File = 2,          // file: the text is that file's
+        Insert = 3,        // bytes put in at position
+        Delete = 4,        // length bytes taken out at position
+        Substitute = 5,    // bytes: the 256-byte table every byte of the text went through
+        State = 6,         // length: the text's lines; bytes: the window's file name
+        Snapshot = 7,      // bytes: the whole text, unsaved, in place of what came before
+        Saving = 8,        // file: a save of the text as it stands to that file begins
+        SaveFailed = 9,    // the save begun last did not happen; the file is as it was
+        SubstituteIn = 10, // bytes: the 256-byte table, then each part's position and length
     };
     Kind kind = Kind::Text;
     std::uint64_t position = 0;
@@ -33,6 +37,13 @@ struct JournalRecord {
     static JournalRecord Delete(std::uint64_t position, std::uint64_t length);
     static JournalRecord Substitute(const std::array<unsigned char, 256>& table);
     static JournalRecord State(std::uint64_t lines, std::string_view fileName);
+    static JournalRecord SubstituteIn(const std::array<unsigned char, 256>& table,
+                                      const std::vector<TextRange>& parts);
+    // The table of a Substitute or SubstituteIn record, and the parts of the latter.
+    std::array<unsigned char, 256> Table() const;
+    std::vector<TextRange> Parts() const;
+    static JournalRecord Saving(const FileOrigin& file);
+    static JournalRecord SaveFailed();
 
 private:
     static JournalRecord Make(Kind kind, std::uint64_t position, std::uint64_t length,
@@ -49,9 +60,12 @@ inline constexpr std::string_view kJournalHeaderWithoutEncodings = "QUIRLPAD-JOU
 std::string EncodeRecord(const JournalRecord& record);
 
 struct JournalContents {
-    std::vector<JournalRecord> records;
     // The whole records before a cut or a damaged one; the rest is lost.
-    bool cutShort = false;
+    std::vector<JournalRecord> records;
+    // Where the cut or the damaged record is, and how many bytes from there on are not read.
+    std::uint64_t unreadFrom = 0;
+    std::uint64_t unreadBytes = 0;
+    bool CutShort() const { return unreadBytes > 0; }
 };
 
 // Raises Exception when the bytes are no journal at all.

@@ -46,8 +46,21 @@ void JournalWriter::Append(const JournalRecord& record) {
     {
         const std::lock_guard lock(mutex_);
         pending_ += framed;
+        ++appended_;
     }
     wake_.notify_one();
+}
+
+bool JournalWriter::AppendDurably(const JournalRecord& record) {
+    std::string framed = EncodeRecord(record);
+    size_ += framed.size();
+    std::unique_lock lock(mutex_);
+    pending_ += framed;
+    const std::uint64_t wanted = ++appended_;
+    urgent_ = true;
+    wake_.notify_one();
+    madeDurable_.wait(lock, [this, wanted] { return durable_ >= wanted || failed_ || stopping_; });
+    return durable_ >= wanted;
 }
 
 void JournalWriter::StartAfresh(std::vector<JournalRecord> records) {
@@ -79,10 +92,13 @@ void JournalWriter::Write() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !pending_.empty() || afresh_; });
-        wake_.wait_until(lock, lastFlush + kGrouping, [this] { return stopping_; });
+        wake_.wait_until(lock, lastFlush + kGrouping, [this] { return stopping_ || urgent_; });
         if (discarding_ || (stopping_ && pending_.empty() && !afresh_)) {
+            madeDurable_.notify_all();
             return;
         }
+        urgent_ = false;
+        const std::uint64_t batch = appended_;
         std::string records = std::exchange(pending_, {});
         std::optional<std::vector<JournalRecord>> fresh = std::exchange(afresh_, std::nullopt);
         lock.unlock();
@@ -93,6 +109,10 @@ void JournalWriter::Write() {
         }
         lastFlush = std::chrono::steady_clock::now();
         lock.lock();
+        if (!failed_) {
+            durable_ = batch;
+        }
+        madeDurable_.notify_all();
     }
 }
 

@@ -27,6 +27,9 @@ public:
     JournalWriter& operator=(const JournalWriter&) = delete;
 
     void Append(const JournalRecord& record);
+    // Appends the record and waits until it and every record before it are durable; false when
+    // the journal cannot be written.
+    bool AppendDurably(const JournalRecord& record);
     // Replaces the journal by a new one that holds these records, made on the writer's thread as
     // a new file that takes the old one's place once it is durable. Records appended before are
     // dropped.
@@ -50,6 +53,11 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::string pending_;
+    // Records appended, and of them those made durable, counted.
+    std::uint64_t appended_ = 0;
+    std::uint64_t durable_ = 0;
+    bool urgent_ = false;
+    std::condition_variable madeDurable_;
     std::optional<std::vector<JournalRecord>> afresh_;
     bool stopping_ = false;
     bool discarding_ = false;

@@ -1,5 +1,8 @@
 #include "LockedFile.h"
 
+#include "errors/Exceptions.h"
+#include "errors/Translated.h"
+
 #include <utility>
 
 LockedFile::LockedFile(std::string path, Native file)
@@ -21,4 +24,12 @@ LockedFile& LockedFile::operator=(LockedFile&& other) noexcept {
 
 LockedFile::~LockedFile() {
     Close();
+}
+
+void LockedFile::RequireRoomFor(std::uint64_t size) const {
+    if (size > PhysicalMemory()) {
+        throw Exception(
+            FilledIn(Translated("Journal", "Cannot read %1: %2"),
+                     {path_, Translated("Journal", "larger than this machine's memory")}));
+    }
 }

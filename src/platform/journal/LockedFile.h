@@ -23,7 +23,7 @@ public:
     bool Append(std::string_view bytes);
     // Makes what was written durable.
     bool Sync();
-    // Raises Exception when it cannot be read.
+    // Raises Exception when it cannot be read, or is larger than this machine's memory.
     std::string ReadAll() const;
     // When it was last written, in nanoseconds since the epoch.
     std::int64_t ModifiedNs() const;
@@ -37,6 +37,8 @@ private:
     using Native = std::intptr_t;             // a descriptor or a handle
     static constexpr Native kClosedFile = -1; // either kind
     LockedFile(std::string path, Native file);
+    static std::uint64_t PhysicalMemory();
+    void RequireRoomFor(std::uint64_t size) const;
 
     std::string path_;
     Native file_;

@@ -4,6 +4,7 @@
 #include "errors/Translated.h"
 #include "files/DescriptorWrites.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -42,12 +43,16 @@ LockedFile LockedFile::Create(const std::string& path) {
     return LockedFile(path, file);
 }
 
+// Only a regular file of its own name is a journal: a link to a device or a FIFO put in the
+// folder would be read without end, or wait for ever.
 std::optional<LockedFile> LockedFile::Take(const std::string& path) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (file < 0) {
         return std::nullopt;
     }
-    if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+    struct stat status {};
+    if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::flock(file, LOCK_EX | LOCK_NB) != 0) {
         ::close(file);
         return std::nullopt;
     }
@@ -62,11 +67,21 @@ bool LockedFile::Sync() {
     return ::fdatasync(Descriptor(file_)) == 0;
 }
 
+// Read up to the size it had when reading began, so that one that keeps growing has an end.
 std::string LockedFile::ReadAll() const {
+    struct stat status {};
+    if (::fstat(Descriptor(file_), &status) != 0) {
+        throw Exception(
+            FilledIn(Translated("Journal", "Cannot read %1: %2"), {path_, std::strerror(errno)}));
+    }
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    RequireRoomFor(size);
     std::string bytes;
+    bytes.reserve(size);
     char block[1 << 16];
-    for (off_t at = 0;;) {
-        const ssize_t n = ::pread(Descriptor(file_), block, sizeof block, at);
+    for (off_t at = 0; static_cast<std::uint64_t>(at) < size;) {
+        const std::size_t wanted = std::min<std::uint64_t>(sizeof block, size - at);
+        const ssize_t n = ::pread(Descriptor(file_), block, wanted, at);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -80,6 +95,16 @@ std::string LockedFile::ReadAll() const {
         bytes.append(block, static_cast<std::size_t>(n));
         at += n;
     }
+    return bytes;
+}
+
+std::uint64_t LockedFile::PhysicalMemory() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) {
+        return UINT64_MAX;
+    }
+    return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
 }
 
 std::int64_t LockedFile::ModifiedNs() const {

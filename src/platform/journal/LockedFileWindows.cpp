@@ -4,6 +4,9 @@
 #include "errors/Translated.h"
 #include "files/WindowsFiles.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 HANDLE Handle(std::intptr_t file) {
     return reinterpret_cast<HANDLE>(file);
@@ -41,12 +44,16 @@ LockedFile LockedFile::Create(const std::string& path) {
     return LockedFile(path, reinterpret_cast<Native>(file));
 }
 
+// Only a file on a disk is a journal: a device or a pipe would be read without end, or wait.
 std::optional<LockedFile> LockedFile::Take(const std::string& path) {
     const HANDLE file = OpenShared(path, OPEN_EXISTING);
     if (file == INVALID_HANDLE_VALUE) {
         return std::nullopt;
     }
-    if (!LockMarker(file)) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (::GetFileType(file) != FILE_TYPE_DISK ||
+        !::GetFileInformationByHandle(file, &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || !LockMarker(file)) {
         ::CloseHandle(file);
         return std::nullopt;
     }
@@ -63,13 +70,24 @@ bool LockedFile::Sync() {
     return ::FlushFileBuffers(Handle(file_)) != 0;
 }
 
+// Read up to the size it had when reading began, so that one that keeps growing has an end.
 std::string LockedFile::ReadAll() const {
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(Handle(file_), &size)) {
+        throw Exception(
+            FilledIn(Translated("Journal", "Cannot read %1: %2"), {path_, LastSystemMessage()}));
+    }
+    const auto total = static_cast<std::uint64_t>(size.QuadPart);
+    RequireRoomFor(total);
     std::string bytes;
+    bytes.reserve(total);
     char block[1 << 16];
     OVERLAPPED at{};
-    for (;;) {
+    while (bytes.size() < total) {
         DWORD got = 0;
-        if (!::ReadFile(Handle(file_), block, sizeof block, &got, &at)) {
+        const auto wanted =
+            static_cast<DWORD>(std::min<std::uint64_t>(sizeof block, total - bytes.size()));
+        if (!::ReadFile(Handle(file_), block, wanted, &got, &at)) {
             if (::GetLastError() == ERROR_HANDLE_EOF) {
                 return bytes;
             }
@@ -85,6 +103,16 @@ std::string LockedFile::ReadAll() const {
         at.Offset = static_cast<DWORD>(next);
         at.OffsetHigh = static_cast<DWORD>(next >> 32);
     }
+    return bytes;
+}
+
+std::uint64_t LockedFile::PhysicalMemory() {
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (!::GlobalMemoryStatusEx(&status)) {
+        return UINT64_MAX;
+    }
+    return status.ullTotalPhys;
 }
 
 std::int64_t LockedFile::ModifiedNs() const {

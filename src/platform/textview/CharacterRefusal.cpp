@@ -1,14 +1,15 @@
 #include "CharacterRefusal.h"
 
 #include "errors/Exceptions.h"
+#include "errors/Translated.h"
 
 #include <QCoreApplication>
 #include <Qsci/qsciscintilla.h>
 
 namespace {
 QString Named(char32_t c) {
-    return QStringLiteral("\u201c%1\u201d (U+%2)")
-        .arg(QString::fromUcs4(&c, 1),
+    return QStringLiteral("%1 (U+%2)")
+        .arg(Quoted(QString::fromUcs4(&c, 1)),
              QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, '0'));
 }
 } // namespace

@@ -5,6 +5,8 @@
 #include "scintilla/ScintillaDocument.h"
 #include "screenreader/AccessibleNotices.h"
 
+#include <algorithm>
+
 namespace {
 using Base = QsciScintillaBase;
 
@@ -105,6 +107,29 @@ void TextView::MoveCaretTo(std::size_t position) {
 
 TextRange TextView::Selection() const {
     return {Position(editor_->SendScintilla(Base::SCI_GETANCHOR)), Caret()};
+}
+
+std::vector<TextRange> TextView::SelectedParts() const {
+    std::vector<TextRange> parts;
+    const auto count = editor_->SendScintilla(Base::SCI_GETSELECTIONS);
+    for (long n = 0; n < count; ++n) {
+        const TextRange part{Position(editor_->SendScintilla(Base::SCI_GETSELECTIONNSTART, n)),
+                             Position(editor_->SendScintilla(Base::SCI_GETSELECTIONNEND, n))};
+        if (part.from < part.to) {
+            parts.push_back(part);
+        }
+    }
+    std::ranges::sort(parts, {}, &TextRange::from);
+    // Selections that touch count once, so that no byte is changed twice.
+    std::vector<TextRange> apart;
+    for (const TextRange& part : parts) {
+        if (!apart.empty() && part.from <= apart.back().to) {
+            apart.back().to = std::max(apart.back().to, part.to);
+        } else {
+            apart.push_back(part);
+        }
+    }
+    return apart;
 }
 
 void TextView::Select(TextRange range) {

@@ -82,6 +82,9 @@ public:
     // Moves the caret, the selection going, and scrolls it into view.
     void MoveCaretTo(std::size_t position);
     TextRange Selection() const;
+    // What is selected, start before end, in the text's order and apart: the selection, or the
+    // parts of a rectangular or multiple one; none when nothing is.
+    std::vector<TextRange> SelectedParts() const;
     void Select(TextRange range);
     std::size_t LineCount() const;
     std::size_t LineStart(std::size_t line) const;

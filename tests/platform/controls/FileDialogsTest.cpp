@@ -4,14 +4,15 @@
 
 namespace {
 
-// Each name shows its patterns once; Qt finds them in the parentheses at the end.
-TEST(FileDialogFilter, EachPatternIsShownOnce) {
+// Qt finds the patterns in the parentheses at the end, whatever the description says.
+TEST(FileDialogFilter, PatternsFollowEachDescriptionInQtsForm) {
     struct Case {
         const char* filter;
         QStringList nameFilters;
     };
     const Case cases[] = {
-        {"Text Files(*.txt)|*.txt", {"Text Files(*.txt)"}},
+        {"Text Files(*.txt)|*.txt", {"Text Files(*.txt) (*.txt)"}},
+        {"Text Files(*.txt) |*.txt", {"Text Files(*.txt)  (*.txt)"}},
         {"Text files|*.txt", {"Text files (*.txt)"}},
         {"All files (*.*)|*.*", {"All files (*.*) (*)"}}, // Qt's *.* wants a dot
         {"All files|*.*", {"All files (*)"}},

@@ -28,37 +28,37 @@ TEST(Utf16, EncodesAndDecodesWholeWhereverTheBlocksAreCut) {
             decoder.Append(std::string_view(utf16).substr(0, cut), decoded);
             decoder.Append(std::string_view(utf16).substr(cut), decoded);
             decoder.End(decoded);
-            EXPECT_EQ(decoder.Fault(), "") << "UTF-16 cut at " << cut;
+            EXPECT_TRUE(decoder.WholeUnits()) << "UTF-16 cut at " << cut;
             EXPECT_EQ(decoded, kText) << "UTF-16 cut at " << cut;
         }
     }
 }
 
 // A lone surrogate is held as its sequence, which is no UTF-8, and written back as its unit; an odd
-// number of bytes is a fault. Wherever the blocks are cut, a surrogate pair split between them
-// included.
+// number of bytes is no whole number of units. Wherever the blocks are cut, a surrogate pair split
+// between them included.
 TEST(Utf16, KeepsLoneSurrogatesAndFindsAnOddNumberOfBytes) {
     struct Case {
         const char* name;
         std::string littleEndian;
         std::string text;
-        std::string_view fault;
+        bool whole;
     };
     const Case cases[] = {
-        {"an odd number", "a\0b"s, "a", "an odd number of bytes"},
-        {"a high half at the end", "a\0\x3D\xD8"s, "a\xED\xA0\xBD", ""},
+        {"an odd number", "a\0b"s, "a", false},
+        {"a high half at the end", "a\0\x3D\xD8"s, "a\xED\xA0\xBD", true},
         {"a high half before a letter", "\x3D\xD8\x61\x00"s,
          "\xED\xA0\xBD"
          "a",
-         ""},
+         true},
         {"a low half first", "\x1E\xDD\x61\x00"s,
          "\xED\xB4\x9E"
          "a",
-         ""},
+         true},
         {"two high halves, then a low", "\x3D\xD8\x3D\xD8\x1E\xDD"s, "\xED\xA0\xBD\xF0\x9F\x94\x9E",
-         ""},
+         true},
         {"a low half after a pair", "\x3D\xD8\x1E\xDD\x1E\xDD"s, "\xF0\x9F\x94\x9E\xED\xB4\x9E",
-         ""},
+         true},
     };
     for (const Case& c : cases) {
         for (std::size_t cut = 0; cut <= c.littleEndian.size(); ++cut) {
@@ -68,8 +68,8 @@ TEST(Utf16, KeepsLoneSurrogatesAndFindsAnOddNumberOfBytes) {
             decoder.Append(std::string_view(c.littleEndian).substr(0, cut), decoded);
             decoder.Append(std::string_view(c.littleEndian).substr(cut), decoded);
             decoder.End(decoded);
-            EXPECT_EQ(decoder.Fault(), c.fault);
-            if (!c.fault.empty()) {
+            EXPECT_EQ(decoder.WholeUnits(), c.whole);
+            if (!c.whole) {
                 continue;
             }
             EXPECT_EQ(decoded, c.text);

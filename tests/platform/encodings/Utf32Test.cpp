@@ -53,8 +53,7 @@ TEST(Utf32, DecodesAndEncodesEveryUnitWhereverTheBlocksAreCut) {
                 std::string decoded;
                 decoder.Append(std::string_view(bytes).substr(0, cut), decoded);
                 decoder.Append(std::string_view(bytes).substr(cut), decoded);
-                decoder.End();
-                EXPECT_EQ(decoder.Fault(), "");
+                EXPECT_TRUE(decoder.WholeUnits());
                 EXPECT_EQ(decoded, c.text);
             }
             for (std::size_t cut = 0; cut <= c.text.size(); ++cut) {
@@ -71,14 +70,12 @@ TEST(Utf32, DecodesAndEncodesEveryUnitWhereverTheBlocksAreCut) {
     }
 }
 
-TEST(Utf32, BytesThatAreNoWholeUnitAreAFault) {
+TEST(Utf32, TellsBytesThatAreNoWholeNumberOfUnits) {
     for (const std::string& bytes : {"a"s, "a\0\0"s, "a\0\0\0b"s, "a\0\0\0b\0\0"s}) {
         Utf32Decoder decoder(ByteOrder::LittleEndian);
         std::string decoded;
         decoder.Append(bytes, decoded);
-        decoder.End();
-        EXPECT_EQ(decoder.Fault(), "a number of bytes that is not a multiple of four")
-            << testing::PrintToString(bytes);
+        EXPECT_FALSE(decoder.WholeUnits()) << testing::PrintToString(bytes);
     }
 }
 

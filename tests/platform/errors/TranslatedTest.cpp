@@ -3,6 +3,7 @@
 #include "errors/Exceptions.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <string>
@@ -56,6 +57,26 @@ TEST(Translated, ErrorsSpeakTheInstalledLanguage) {
     EXPECT_EQ(EFOpenError("/tmp/a", "reason").Message(), "CANNOT OPEN FILE /tmp/a: reason");
     QCoreApplication::removeTranslator(&shouting);
     EXPECT_EQ(EFOpenError("/tmp/a", "reason").Message(), english);
+}
+
+// A name quoted as each language writes it, whatever the program's own words are in.
+TEST(Translated, QuotedTakesTheLocalesQuotationMarks) {
+    const struct {
+        QLocale::Language language;
+        const char* quoted;
+    } cases[] = {
+        {QLocale::English, "\u201c\u0416\u201d"},
+        {QLocale::German, "\u201e\u0416\u201c"},
+        {QLocale::French, "\u00ab\u00a0\u0416\u00a0\u00bb"},
+        {QLocale::Russian, "\u00ab\u0416\u00bb"},
+        {QLocale::Japanese, "\u300c\u0416\u300d"},
+    };
+    const QLocale before;
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(c.language));
+        EXPECT_EQ(Quoted(QStringLiteral("\u0416")), QString::fromUtf8(c.quoted)) << c.language;
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace

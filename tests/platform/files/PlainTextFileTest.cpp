@@ -6,6 +6,7 @@
 #include "errors/Exceptions.h"
 #include "files/PlainTextSave.h"
 
+#include <QLocale>
 #include <QString>
 #include <csignal>
 #include <cstdio>
@@ -32,6 +33,8 @@ using namespace std::string_literals;
 class PlainTextFile : public testing::Test {
 protected:
     void SetUp() override {
+        // The quotation marks of the messages, whatever the machine's language.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         dir_ = fs::temp_directory_path() /
                ("quirlpad-files-" + std::to_string(::getpid()) + "-" +
                 testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -418,17 +421,17 @@ TEST_F(PlainTextFile, AFileThatIsNoWholeNumberOfUnitsIsRefused) {
          "it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so "
          "it is not UTF-32 text"},
         {nine, FileEncoding::Utf16LittleEndian,
-         "it holds 9 bytes, an odd number, so it cannot be UTF-16 text, whose characters take two "
+         "its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two "
          "bytes or four"},
         {nine, FileEncoding::Utf16BigEndian,
-         "it holds 9 bytes, an odd number, so it cannot be UTF-16 text, whose characters take two "
+         "its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two "
          "bytes or four"},
         {nine + "z", FileEncoding::Utf32LittleEndian,
-         "it holds 10 bytes, not a multiple of four, so it cannot be UTF-32 text, whose "
-         "characters take four bytes each"},
+         "its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take "
+         "four bytes each"},
         {std::string(3 << 20, 'a') + "bc", FileEncoding::Utf32BigEndian,
-         "it holds 3145730 bytes, not a multiple of four, so it cannot be UTF-32 text, whose "
-         "characters take four bytes each"},
+         "its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take "
+         "four bytes each"},
     };
     for (const Case& c : cases) {
         WriteFileBytes(Path("bad.txt"), c.file);

@@ -49,7 +49,7 @@ std::string Journal(const std::vector<JournalRecord>& records) {
 TEST(JournalRecords, EveryKindReadsBackAsWritten) {
     const std::vector<JournalRecord> records = EveryKind();
     const JournalContents contents = DecodeJournal(Journal(records));
-    EXPECT_FALSE(contents.cutShort);
+    EXPECT_FALSE(contents.CutShort());
     EXPECT_EQ(contents.records, records);
 }
 
@@ -62,14 +62,14 @@ TEST(JournalRecords, ACutOrDamagedJournalGivesTheWholeRecordsBefore) {
     for (std::size_t cut = lastStart; cut < whole.size(); ++cut) {
         const JournalContents contents = DecodeJournal(whole.substr(0, cut));
         EXPECT_EQ(contents.records.size(), records.size() - 1) << "cut at " << cut;
-        EXPECT_EQ(contents.cutShort, cut != lastStart) << "cut at " << cut;
+        EXPECT_EQ(contents.CutShort(), cut != lastStart) << "cut at " << cut;
     }
     const std::size_t insertStart = Journal({records[0], records[1]}).size();
     for (const std::size_t at : {insertStart, insertStart + 3, insertStart + 12}) {
         std::string damaged = whole;
         damaged[at] = static_cast<char>(damaged[at] ^ 0x40);
         const JournalContents contents = DecodeJournal(damaged);
-        EXPECT_TRUE(contents.cutShort) << "damaged at " << at;
+        EXPECT_TRUE(contents.CutShort()) << "damaged at " << at;
         EXPECT_EQ(contents.records,
                   std::vector<JournalRecord>(records.begin(), records.begin() + 2))
             << "damaged at " << at;
@@ -102,7 +102,7 @@ TEST(JournalRecords, AFileChecksumPast32BitsIsRefused) {
     const JournalContents refused =
         DecodeJournal(std::string(kJournalHeader) + FileRecord(0x1deadbeefull));
     EXPECT_TRUE(refused.records.empty());
-    EXPECT_TRUE(refused.cutShort);
+    EXPECT_TRUE(refused.CutShort());
 }
 
 // A journal an earlier version wrote, whose file records tell no encoding, is read; the file is
@@ -128,11 +128,11 @@ TEST(JournalRecords, AJournalWithoutEncodingsIsReadTheirFilesToBeFoundOut) {
     const JournalContents contents =
         DecodeJournal(std::string(kJournalHeaderWithoutEncodings) + old);
     ASSERT_EQ(contents.records.size(), 1u);
-    EXPECT_FALSE(contents.cutShort);
+    EXPECT_FALSE(contents.CutShort());
     EXPECT_EQ(contents.records[0], record);
     EXPECT_FALSE(contents.records[0].file.encoding);
     // Under the header of today, the same frame is damaged.
-    EXPECT_TRUE(DecodeJournal(std::string(kJournalHeader) + old).cutShort);
+    EXPECT_TRUE(DecodeJournal(std::string(kJournalHeader) + old).CutShort());
 }
 
 TEST(JournalRecords, WhatIsNoJournalIsRefused) {

@@ -31,6 +31,12 @@ public:
         }
         substituted = table;
     }
+    void SubstituteIn(const ByteTable& table, const std::vector<TextRange>& parts) override {
+        for (const TextRange& part : parts) {
+            ::Substitute(text.data() + part.from, part.to - part.from, table);
+        }
+        substituted = table;
+    }
     std::string_view Text() const override { return text; }
 
     std::string text = "untouched";
@@ -226,6 +232,8 @@ TEST_F(JournalReplay, AReplayedCipherIsUndoneByItsInverse) {
     }
 }
 
+// A text of its own is counted as it will come back, whatever a state told before; a file's text
+// as the state told it.
 TEST_F(JournalReplay, TheSummaryNamesWhatTheQuestionSays) {
     const FileOrigin file = FileHolding("c.txt", "c");
     struct Case {
@@ -233,24 +241,31 @@ TEST_F(JournalReplay, TheSummaryNamesWhatTheQuestionSays) {
         std::vector<JournalRecord> records;
         bool unsaved;
         std::string from;
+        std::size_t lines;
     };
     const Case cases[] = {
-        {"the start text alone", {JournalRecord::Whole(Kind::Text, "start")}, false, ""},
-        {"typed", {JournalRecord::Whole(Kind::Text, ""), JournalRecord::Insert(0, "a")}, true, ""},
-        {"opened, unchanged", {JournalRecord::FromFile(file)}, false, file.path},
+        {"the start text alone", {JournalRecord::Whole(Kind::Text, "one\r\ntwo")}, false, "", 2},
+        {"typed",
+         {JournalRecord::Whole(Kind::Text, ""), JournalRecord::Insert(0, "a\r\nb\nc\rd"),
+          JournalRecord::Delete(0, 3)},
+         true,
+         "",
+         3},
+        {"opened, unchanged", {JournalRecord::FromFile(file)}, false, file.path, 4},
         {"opened and ciphered",
          {JournalRecord::FromFile(file), JournalRecord::Substitute(Rot13Table())},
          true,
-         file.path},
-        {"a snapshot", {JournalRecord::Whole(Kind::Snapshot, "s")}, true, ""},
+         file.path,
+         4},
+        {"a snapshot", {JournalRecord::Whole(Kind::Snapshot, "s")}, true, "", 1},
     };
     for (const Case& c : cases) {
         std::vector<JournalRecord> records = c.records;
-        records.push_back(JournalRecord::State(4, ""));
+        records.insert(records.begin() + 1, JournalRecord::State(4, ""));
         const JournalSummary summary = Summarize(records);
         EXPECT_EQ(summary.unsaved, c.unsaved) << c.name;
         EXPECT_EQ(summary.from, c.from) << c.name;
-        EXPECT_EQ(summary.lines, 4u) << c.name;
+        EXPECT_EQ(summary.lines, c.lines) << c.name;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "errors/Exceptions.h"
 
+#include <QLocale>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ TEST(CharacterRefusal, AOneByteTextHoldsLatin1OnlyAndNamesTheFirstCharacterBeyon
         {false, QString::fromUtf8("x\xf0\x9f\x98\x80"), "(U+1F600)"},
         {true, QString::fromUtf8("a\u20ac\xf0\x9f\x98\x80"), ""},
     };
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // the quotation marks
     QsciScintilla editor;
     const CharacterRefusal refusal(editor);
     for (const Case& c : cases) {
