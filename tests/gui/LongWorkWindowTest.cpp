@@ -254,7 +254,7 @@ TEST_F(LongWorkWindow, AnErrorBoxAfterLongWorkTakesItsAnswerWhileInputIsHeld) {
     for (std::size_t units = 0; units < (std::size_t{20} << 20); ++units) {
         bytes += std::string("a\0", 2);
     }
-    bytes += std::string("\x3d\xd8", 2); // a lone surrogate at the end
+    bytes += "a"; // an odd number of bytes
     WriteFileBytes(path, bytes);
     SetText("earlier");
     DuringNextDialog input([this] {
@@ -272,7 +272,7 @@ TEST_F(LongWorkWindow, AnErrorBoxAfterLongWorkTakesItsAnswerWhileInputIsHeld) {
         QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
     });
     Drop(path);
-    EXPECT_TRUE(message.contains("lone surrogate")) << message.toStdString();
+    EXPECT_TRUE(message.contains("odd number of bytes")) << message.toStdString();
     EXPECT_FALSE(stuck) << "the click on OK was held behind the box";
     EXPECT_TRUE(WaitUntil([this] { return EditorText() == "abearlier"; }))
         << "the keys held were not typed after the box";

@@ -31,8 +31,8 @@ private:
     std::optional<QChar> highHalf_;
 };
 
-// Our own: Qt's converters, through QString, take 1.4 times as long on 100 MB of ASCII text, as
-// long on UTF-8 (bench/Utf16Bench.cpp).
+// Our own: Qt's converters, through QString, take 1.5 times as long on 100 MB of ASCII text, a
+// little longer on UTF-8 (bench/Utf16Bench.cpp).
 class Utf16Encoder {
 public:
     explicit Utf16Encoder(ByteOrder order)

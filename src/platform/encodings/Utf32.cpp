@@ -31,7 +31,11 @@ void Utf32Decoder::AppendUnits(std::string_view units, std::string& out) const {
                                                  (std::uint32_t{from[i + 3]} << 24)
                                            : (std::uint32_t{from[i]} << 24) | (from[i + 1] << 16) |
                                                  (from[i + 2] << 8) | from[i + 3];
-        to += WriteValueAsSequence(value, to);
+        if (value < 0x80) {
+            *to++ = static_cast<char>(value);
+        } else {
+            to += WriteValueAsSequence(value, to);
+        }
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
 }
