@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
-# Runs the cipher benchmark and prints each cipher's throughput as a ratio of memcpy's, all
-# measured in the same run. Usage: bench/cipher-ratio.sh [build-dir]
+# Runs the cipher benchmark and prints each cipher's time as a ratio of memcpy's time on a
+# buffer of the same size, all measured in the same run: lower is better, below 1.00 is faster
+# than copying the text once. Pin it to one core to keep other work out of the figures:
+#   taskset -c 2 bench/cipher-ratio.sh [build-dir] [benchmark options...]
 set -euo pipefail
 build=${1:-build/release}
-"$build/bench/cipher_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_format=json 2>/dev/null \
-    | python3 -c '
+shift || true
+ratios=$(cat <<'PY'
 import json, sys
-runs = {b["run_name"]: b["bytes_per_second"] for b in json.load(sys.stdin)["benchmarks"]
-        if b.get("aggregate_name") == "median"}
-yardstick = runs["BM_Memcpy"]
-print(f"memcpy: {yardstick / 2**30:.2f} GiB/s (median of 5)")
-for name, rate in runs.items():
-    if name != "BM_Memcpy":
-        print(f"{name}: {rate / 2**30:.2f} GiB/s = {rate / yardstick:.2f} x memcpy")
-'
+runs = [b for b in json.load(sys.stdin)["benchmarks"] if b.get("aggregate_name") == "median"]
+memcpy = {b["size"]: b for b in runs if b["run_name"].startswith("BM_Memcpy/")}
+for size, yardstick in sorted(memcpy.items(), reverse=True):
+    rate = yardstick["bytes_per_second"] / 2**30
+    print(f"{size / 2**20:g} MiB: memcpy {rate:.2f} GiB/s; time / memcpy's time, lower is better"
+          " (medians of 5):")
+    for b in runs:
+        if b["size"] == size and b is not yardstick:
+            name = "/".join(part for part in b["run_name"].split("/") if part != str(int(size)))
+            ratio = b["real_time"] / yardstick["real_time"]
+            print(f"  {name:34} {ratio:.2f}  ({b['bytes_per_second'] / 2**30:.2f} GiB/s)")
+PY
+)
+"$build/bench/cipher_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=json "$@" 2>/dev/null | python3 -c "$ratios"

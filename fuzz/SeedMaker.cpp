@@ -6,7 +6,7 @@
 #include "RotationCiphers.h"
 #include "codepages/CodePage.h"
 #include "document/Checksum.h"
-#include "document/FileStamp.h"
+#include "files/FileStamp.h"
 #include "encodings/ByteSubstitution.h"
 #include "encodings/FileEncoding.h"
 #include "encodings/Utf16.h"

@@ -12,7 +12,14 @@ search_dirs = [root / "platform", root / "windows", root / "commands", root / "c
 
 
 def unit(path):
-    return path.relative_to(root).with_suffix("").as_posix()
+    """A header with its sources: Name.cpp, and NamePosix.cpp and NameWindows.cpp beside Name.h."""
+    stem = path.relative_to(root).with_suffix("")
+    for system in ("Posix", "Windows"):
+        name = stem.name
+        if name.endswith(system) and len(name) > len(system) and \
+                (path.parent / (name[: -len(system)] + ".h")).is_file():
+            return stem.with_name(name[: -len(system)]).as_posix()
+    return stem.as_posix()
 
 
 def resolve(name, including):

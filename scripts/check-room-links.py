@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Holds every include under src/ to the README's table of rooms: a file may include headers of
+"""Holds every include under src/ to HACKING.md's table of rooms: a file may include headers of
 its own room and of the rooms its row names under "may use", nothing else; and no room holds
 more than 12 units (a header with its sources, one system's calls included), so that each stays
 one job a reader takes in. Prints each include that climbs where it may not and each room too
@@ -17,10 +17,10 @@ most_units = 12
 system_calls = re.compile(r"(Posix|Windows)$")
 
 
-def rooms_from_readme():
-    """{room folder: set of room folders it may use}, from the README's table."""
+def rooms_from_table():
+    """{room folder: set of room folders it may use}, from HACKING.md's table."""
     table = {}
-    for line in (repo / "README.md").read_text().splitlines():
+    for line in (repo / "HACKING.md").read_text().splitlines():
         match = row.match(line)
         if match:
             table[match.group(1)] = [word.strip() for word in match.group(2).split(",")]
@@ -54,7 +54,10 @@ def units(folder):
 
 
 def main():
-    rooms = rooms_from_readme()
+    rooms = rooms_from_table()
+    if not rooms:
+        print(f"no table of rooms in {repo / 'HACKING.md'}")
+        return 1
     climbing = [f"{folder}: {len(units(folder))} units, more than {most_units}"
                 for folder in rooms if len(units(folder)) > most_units]
     for folder in rooms:

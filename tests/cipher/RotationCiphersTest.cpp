@@ -1,10 +1,17 @@
 #include "RotationCiphers.h"
 
+#include "CipherKernels.h"
+
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -23,8 +30,10 @@ constexpr Mapping kPrintable47{
     "PQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~!\"#$%&'()*+,-./"
     "0123456789:;<=>?@ABCDEFGHIJKLMNO"};
 
-std::array<unsigned char, 256> ExpectedTable(std::initializer_list<Mapping> mappings) {
-    std::array<unsigned char, 256> table{};
+using ByteTable = std::array<unsigned char, 256>;
+
+ByteTable ExpectedTable(std::initializer_list<Mapping> mappings) {
+    ByteTable table{};
     for (int b = 0; b < 256; ++b) {
         table[b] = static_cast<unsigned char>(b);
     }
@@ -36,88 +45,205 @@ std::array<unsigned char, 256> ExpectedTable(std::initializer_list<Mapping> mapp
     return table;
 }
 
-enum class Cipher { Rot13, Rot13Numbers, Rot47 };
+struct CipherCase {
+    const char* name;
+    Rotation rotation;
+    ByteTable expected;
+};
 
-void Apply(Cipher cipher, char* buffer, std::size_t n) {
-    switch (cipher) {
-    case Cipher::Rot13:
+const CipherCase kCiphers[] = {
+    {"Rot13", Rotation::Rot13, ExpectedTable({kLetters13})},
+    {"Rot13Numbers", Rotation::Rot13Numbers, ExpectedTable({kLetters13, kDigits5})},
+    {"Rot47", Rotation::Rot47, ExpectedTable({kPrintable47})},
+};
+
+void Apply(Rotation rotation, char* buffer, std::size_t n) {
+    switch (rotation) {
+    case Rotation::Rot13:
         Rot13Text(buffer, n, false);
         break;
-    case Cipher::Rot13Numbers:
+    case Rotation::Rot13Numbers:
         Rot13Text(buffer, n, true);
         break;
-    case Cipher::Rot47:
+    case Rotation::Rot47:
         Rot47Text(buffer, n);
         break;
     }
 }
 
-struct ByteTableCase {
-    const char* name;
-    Cipher cipher;
-    std::array<unsigned char, 256> expected;
+// The public functions and every kernel this processor runs, each as one way to rotate.
+struct Way {
+    std::string name;
+    std::function<void(Rotation, char*, std::size_t)> rotate;
 };
 
-// Names the case instead of printing its 256-byte table into every test's name.
-void PrintTo(const ByteTableCase& c, std::ostream* out) {
-    *out << c.name;
+std::vector<Way> WaysToRotate() {
+    std::vector<Way> ways{{"public", Apply}};
+    for (const CipherKernel& kernel : KernelsThisProcessorRuns()) {
+        ways.push_back({kernel.name, kernel.rotate});
+    }
+    return ways;
 }
 
-class EveryByteValue : public testing::TestWithParam<ByteTableCase> {};
+// Text placed at a chosen distance past a 64-byte boundary, the widest vector's alignment,
+// between guard bytes that every cipher would change if it touched them.
+class GuardedText {
+public:
+    static constexpr std::size_t kGuard = 80;
+    static constexpr char kGuardByte = 'N';
 
-// Every byte value at every offset modulo 64, so both the vector body and the scalar tail of
-// each kernel see each value.
-TEST_P(EveryByteValue, MapsEachByteAsTheTableSaysAndIsItsOwnInverse) {
-    const ByteTableCase& c = GetParam();
+    GuardedText(std::string_view text, std::size_t misalignment)
+        : storage_(text.size() + misalignment + 2 * kGuard + 64, kGuardByte) {
+        const auto base = reinterpret_cast<std::uintptr_t>(storage_.data()) + kGuard;
+        start_ = (64 - base % 64) % 64 + kGuard + misalignment;
+        size_ = text.size();
+        text.copy(storage_.data() + start_, size_);
+    }
+
+    char* data() { return storage_.data() + start_; }
+    std::string_view text() const { return {storage_.data() + start_, size_}; }
+
+    // How many bytes before and after the text are no longer the guard byte.
+    std::size_t GuardsChanged() const {
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < storage_.size(); ++i) {
+            const bool inText = i >= start_ && i < start_ + size_;
+            changed += !inText && storage_[i] != kGuardByte;
+        }
+        return changed;
+    }
+
+private:
+    std::vector<char> storage_;
+    std::size_t start_ = 0;
+    std::size_t size_ = 0;
+};
+
+std::string Expected(const ByteTable& table, std::string_view text) {
+    std::string image(text);
+    for (char& c : image) {
+        c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+    }
+    return image;
+}
+
+// Bytes weighted to the edges of every range the ciphers test, among all the others.
+std::string EdgeHeavyText(std::size_t size, unsigned seed) {
+    static constexpr std::string_view kEdges = "@AMNZ[`amnz{/059:!\"O~P \x7f\x80\xff\xc1\xe1";
+    std::mt19937 random(seed);
+    std::string text(size, '\0');
+    for (char& c : text) {
+        c = random() % 2 ? kEdges[random() % kEdges.size()] : static_cast<char>(random());
+    }
+    return text;
+}
+
+using WayAndCipher = std::tuple<Way, CipherCase>;
+
+class CipherKernels : public testing::TestWithParam<WayAndCipher> {
+protected:
+    void Rotate(GuardedText& text) {
+        std::get<0>(GetParam()).rotate(Cipher().rotation, text.data(), text.text().size());
+    }
+    const CipherCase& Cipher() const { return std::get<1>(GetParam()); }
+};
+
+// Every byte value at every place within 64 bytes of alignment, so each lane of the vector
+// loops and each byte of the ends that take what the loops leave sees each value.
+TEST_P(CipherKernels, MapsEachByteAsTheTableSaysAndIsItsOwnInverse) {
+    std::string everyByte(256, '\0');
+    for (int b = 0; b < 256; ++b) {
+        everyByte[b] = static_cast<char>(b);
+    }
+    const std::string expected = Expected(Cipher().expected, everyByte);
     for (std::size_t shift = 0; shift < 64; ++shift) {
-        std::string text(256 + shift, '\0');
-        for (int b = 0; b < 256; ++b) {
-            text[shift + b] = static_cast<char>(b);
-        }
-        const std::string original = text;
-        Apply(c.cipher, text.data() + shift, 256);
-        for (int b = 0; b < 256; ++b) {
-            ASSERT_EQ(static_cast<unsigned char>(text[shift + b]), c.expected[b])
-                << "byte 0x" << std::hex << b << " at shift " << std::dec << shift;
-        }
-        ASSERT_EQ(text.substr(0, shift), original.substr(0, shift));
-        Apply(c.cipher, text.data() + shift, 256);
-        ASSERT_EQ(text, original) << "not its own inverse at shift " << shift;
+        GuardedText text(everyByte, shift);
+        Rotate(text);
+        ASSERT_EQ(text.text(), expected) << "at 64-byte alignment plus " << shift;
+        Rotate(text);
+        ASSERT_EQ(text.text(), everyByte) << "not its own inverse at shift " << shift;
+        ASSERT_EQ(text.GuardsChanged(), 0u) << "at shift " << shift;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ciphers, EveryByteValue,
-    testing::Values(ByteTableCase{"Rot13", Cipher::Rot13, ExpectedTable({kLetters13})},
-                    ByteTableCase{"Rot13Numbers", Cipher::Rot13Numbers,
-                                  ExpectedTable({kLetters13, kDigits5})},
-                    ByteTableCase{"Rot47", Cipher::Rot47, ExpectedTable({kPrintable47})}),
-    [](const auto& info) { return std::string(info.param.name); });
+// Each length up to past two rounds of the widest unrolled loop (four 64-byte vectors) plus
+// both ends, from starts on and around the 16-, 32- and 64-byte boundaries: the lengths where
+// an end is mishandled, read or written once too often, or written beyond.
+TEST_P(CipherKernels, RotatesEveryLengthFromEveryKindOfStartAndNothingAround) {
+    const std::string source = EdgeHeavyText(700, 7);
+    for (const std::size_t misalignment : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 48u, 63u}) {
+        for (std::size_t length = 0; length <= source.size(); ++length) {
+            const std::string_view original = std::string_view(source).substr(0, length);
+            GuardedText text(original, misalignment);
+            Rotate(text);
+            ASSERT_EQ(text.text(), Expected(Cipher().expected, original))
+                << "length " << length << " at 64-byte alignment plus " << misalignment;
+            ASSERT_EQ(text.GuardsChanged(), 0u)
+                << "length " << length << " at 64-byte alignment plus " << misalignment;
+        }
+    }
+}
+
+TEST_P(CipherKernels, RotatesAFewMegabytesAsTheTableSays) {
+    const std::string original = EdgeHeavyText((3u << 20) + 77, 11);
+    GuardedText text(original, 5);
+    Rotate(text);
+    EXPECT_TRUE(text.text() == Expected(Cipher().expected, original));
+    EXPECT_EQ(text.GuardsChanged(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CipherKernels,
+                         testing::Combine(testing::ValuesIn(WaysToRotate()),
+                                          testing::ValuesIn(kCiphers)),
+                         [](const testing::TestParamInfo<WayAndCipher>& info) {
+                             return std::get<0>(info.param).name + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+// Names the case in a failure instead of printing its table.
+void PrintTo(const WayAndCipher& c, std::ostream* out) {
+    *out << std::get<0>(c).name << " " << std::get<1>(c).name;
+}
+
+TEST(RotationCiphers, EveryKernelTheProcessorHasIsListedWidestLast) {
+    std::vector<std::string> expected{"baseline"};
+    if (HasAvx2()) {
+        expected.push_back("avx2");
+    }
+    if (HasAvx512Bw()) {
+        expected.push_back("avx512bw");
+    }
+    std::vector<std::string> listed;
+    for (const CipherKernel& kernel : KernelsThisProcessorRuns()) {
+        listed.push_back(kernel.name);
+    }
+    EXPECT_EQ(listed, expected);
+}
 
 struct ExampleCase {
-    Cipher cipher;
+    Rotation rotation;
     std::string_view in;
     std::string_view out;
 };
 
 TEST(RotationCiphers, KnownExamples) {
     const ExampleCase cases[] = {
-        {Cipher::Rot13, "Hello, World 2001", "Uryyb, Jbeyq 2001"},
-        {Cipher::Rot13Numbers, "Hello, World 2001", "Uryyb, Jbeyq 7556"},
-        {Cipher::Rot47, "Hello", "w6==@"},
-        {Cipher::Rot47, "~!P", "OP!"},
-        {Cipher::Rot13Numbers, " \x7f\r\n\t\xe9", " \x7f\r\n\t\xe9"},
-        {Cipher::Rot47, " \x7f\r\n\t\xe9", " \x7f\r\n\t\xe9"},
+        {Rotation::Rot13, "Hello, World 2001", "Uryyb, Jbeyq 2001"},
+        {Rotation::Rot13Numbers, "Hello, World 2001", "Uryyb, Jbeyq 7556"},
+        {Rotation::Rot47, "Hello", "w6==@"},
+        {Rotation::Rot47, "~!P", "OP!"},
+        {Rotation::Rot13Numbers, " \x7f\r\n\t\xe9", " \x7f\r\n\t\xe9"},
+        {Rotation::Rot47, " \x7f\r\n\t\xe9", " \x7f\r\n\t\xe9"},
         // Latin-1 letters and UTF-8 sequences are bytes from 0x80 up: untouched.
-        {Cipher::Rot13, "\xc3\xa9t\xc3\xa9", "\xc3\xa9g\xc3\xa9"},
-        {Cipher::Rot47, "\xc3\xa9t\xc3\xa9",
+        {Rotation::Rot13, "\xc3\xa9t\xc3\xa9", "\xc3\xa9g\xc3\xa9"},
+        {Rotation::Rot47, "\xc3\xa9t\xc3\xa9",
          "\xc3\xa9"
          "E"
          "\xc3\xa9"},
     };
     for (const ExampleCase& c : cases) {
         std::string text(c.in);
-        Apply(c.cipher, text.data(), text.size());
+        Apply(c.rotation, text.data(), text.size());
         EXPECT_EQ(text, c.out) << "input " << c.in;
     }
 }
@@ -127,17 +253,6 @@ TEST(RotationCiphers, NumbersOnThenOffLeavesDigitsRotated) {
     Rot13Text(text.data(), text.size(), true);
     Rot13Text(text.data(), text.size(), false);
     EXPECT_EQ(text, "Agent 552, room 6789");
-}
-
-TEST(RotationCiphers, NeverTouchesBytesAtOrAfterTheLength) {
-    for (std::size_t n : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 100u}) {
-        for (Cipher cipher : {Cipher::Rot13, Cipher::Rot13Numbers, Cipher::Rot47}) {
-            std::string text(n, 'a');
-            text += "AZ09!~"; // canary: every byte here would change if touched
-            Apply(cipher, text.data(), n);
-            EXPECT_EQ(text.substr(n), "AZ09!~") << "length " << n;
-        }
-    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileStamp.h"
+#include "files/FileStamp.h"
 #include "encodings/FileEncoding.h"
 
 #include <cstdint>

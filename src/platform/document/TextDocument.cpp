@@ -1,10 +1,10 @@
 #include "TextDocument.h"
 
 #include "Checksum.h"
-#include "FileStamp.h"
 #include "TextWork.h"
 #include "codepages/CodePage.h"
 #include "encodings/Utf8.h"
+#include "files/FileStamp.h"
 #include "files/PathName.h"
 #include "files/PlainTextFile.h"
 #include "files/PlainTextSave.h"
@@ -115,7 +115,7 @@ void TextDocument::SaveFile(const std::string& path) {
         });
         keptCopy = follower_->Saving({path, {}, checksum, encoding});
     }
-    std::optional<FileIdentity> written;
+    std::optional<FileStamp> written;
     try {
         LongWork::Run(label, [&](WorkProgress& progress) {
             progress.SetTotal(text.size());
@@ -125,7 +125,7 @@ void TextDocument::SaveFile(const std::string& path) {
                                             "Document", "Too late to cancel: the file is saved."));
                                     }};
             SavePlainTextFile(path, text, encoding, told, keptCopy);
-            written = FileIdentity::Of(path);
+            written = FileStamp::Of(path);
         });
     } catch (...) {
         if (follower_ != nullptr) {
@@ -136,9 +136,8 @@ void TextDocument::SaveFile(const std::string& path) {
     RememberSaved(path, written, overLoadedFile, checksum);
 }
 
-void TextDocument::RememberSaved(const std::string& path,
-                                 const std::optional<FileIdentity>& written, bool overLoadedFile,
-                                 std::uint32_t checksum) {
+void TextDocument::RememberSaved(const std::string& path, const std::optional<FileStamp>& written,
+                                 bool overLoadedFile, std::uint32_t checksum) {
     if (!written) {
         return;
     }

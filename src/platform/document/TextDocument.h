@@ -71,7 +71,7 @@ public:
 private:
     bool SubstituteInPlace(std::string_view text);
     void ShowNewText(TextView::NewText& text);
-    void RememberSaved(const std::string& path, const std::optional<FileIdentity>& written,
+    void RememberSaved(const std::string& path, const std::optional<FileStamp>& written,
                        bool overLoadedFile, std::uint32_t checksum);
     void TellBecameFile(const std::string& path, std::uint32_t checksum);
     void TellEdit(const TextEdit& edit);

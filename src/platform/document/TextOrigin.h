@@ -1,7 +1,7 @@
 #pragma once
 
 #include "encodings/FileEncoding.h"
-#include "files/FileIdentity.h"
+#include "files/FileStamp.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +16,7 @@ public:
     // Whether the file at path, by whatever name, is the one the text was last loaded from.
     bool IsLoadedFile(const std::string& path) const;
     // The text was written to `written`; over the loaded file, that is the loaded file now.
-    void Saved(const FileIdentity& written, bool overLoadedFile);
+    void Saved(const FileStamp& written, bool overLoadedFile);
     // Whether the file at path, by whatever name, is the one the text was last loaded from, or
     // the one it was last saved to.
     bool IsOwnFile(const std::string& path) const;
@@ -24,8 +24,8 @@ public:
 private:
     // Both taken afresh by a save to them: a save may put a new file in the old one's place, and
     // the old file's inode number then goes to the next file made.
-    std::optional<FileIdentity> loadedFile_;
-    std::optional<FileIdentity> savedFile_;
+    std::optional<FileStamp> loadedFile_;
+    std::optional<FileStamp> savedFile_;
     // A text of its own is saved as it is held: UTF-8, or its bytes where they are not.
     FileEncoding encoding_ = FileEncoding::Utf8;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlainTextSave.h"
+#include "SaveProgress.h"
 #include "encodings/FileEncoding.h"
 
 #include <QFileDevice>

@@ -1,9 +1,9 @@
 #include "JournalReplay.h"
 
 #include "document/Checksum.h"
-#include "document/FileStamp.h"
 #include "errors/Exceptions.h"
 #include "errors/Translated.h"
+#include "files/FileStamp.h"
 #include "files/PathName.h"
 #include "files/PlainTextFile.h"
 #include "files/PlainTextSave.h"
@@ -94,14 +94,15 @@ void RequireFits(bool fits) {
     }
 }
 
-bool SameFile(const FileStamp& a, const std::optional<FileStamp>& b) {
-    return b && a.device == b->device && a.inode == b->inode;
+bool SameFileNow(const FileStamp& stamp, const std::string& path) {
+    const std::optional<FileStamp> now = FileStamp::Of(path);
+    return now && now->SameFileAs(stamp);
 }
 
 // After a save in place that was cut off, the file had its old content put back: written
 // again, it holds the same text.
 bool PutBackSince(const FileOrigin& origin, const std::optional<InterruptedSave>& save) {
-    return save && !save->keptCopy.empty() && SameFile(origin.stamp, FileStamp::Of(save->path));
+    return save && !save->keptCopy.empty() && SameFileNow(origin.stamp, save->path);
 }
 
 void LoadFileOrigin(const FileOrigin& file, ReplayTarget& target, bool stampCounts) {

@@ -4,7 +4,7 @@
 
 #include "FileBytes.h"
 #include "errors/Exceptions.h"
-#include "files/FileIdentity.h"
+#include "files/FileStamp.h"
 #include "files/PlainTextFile.h"
 #include "files/PlainTextSave.h"
 
@@ -96,17 +96,21 @@ TEST_F(WindowsFiles, HardLinksAreKeptAndIdentityFollowsTheFile) {
     WriteFileBytes(Path("linked.txt"), "old");
     fs::create_hard_link(NativePath(Path("linked.txt")), NativePath(Path("other-name.txt")));
     WriteFileBytes(Path("alone.txt"), "old");
-    const auto alone = FileIdentity::Of(Path("alone.txt"));
+    const auto sameFile = [this](const char* a, const char* b) {
+        return FileStamp::Of(Path(a))->SameFileAs(*FileStamp::Of(Path(b)));
+    };
+    const auto alone = FileStamp::Of(Path("alone.txt"));
     ASSERT_TRUE(alone.has_value());
-    EXPECT_EQ(FileIdentity::Of(Path("linked.txt")), FileIdentity::Of(Path("other-name.txt")));
-    EXPECT_NE(FileIdentity::Of(Path("linked.txt")), alone);
+    EXPECT_TRUE(sameFile("linked.txt", "other-name.txt"));
+    EXPECT_FALSE(sameFile("linked.txt", "alone.txt"));
 
     SavePlainTextFile(Path("linked.txt"), "new");
     SavePlainTextFile(Path("alone.txt"), "new");
 
     EXPECT_EQ(ReadFileBytes(Path("other-name.txt")), "new");
-    EXPECT_EQ(FileIdentity::Of(Path("linked.txt")), FileIdentity::Of(Path("other-name.txt")));
-    EXPECT_NE(FileIdentity::Of(Path("alone.txt")), alone) << "a new file took its place";
+    EXPECT_TRUE(sameFile("linked.txt", "other-name.txt"));
+    EXPECT_FALSE(FileStamp::Of(Path("alone.txt"))->SameFileAs(*alone))
+        << "a new file took its place";
     EXPECT_EQ(ReadFileBytes(Path("alone.txt")), "new");
     EXPECT_EQ(EntriesInFolder(), 3u);
 }

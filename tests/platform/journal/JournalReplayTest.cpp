@@ -2,7 +2,7 @@
 
 #include "FileBytes.h"
 #include "document/Checksum.h"
-#include "document/FileStamp.h"
+#include "files/FileStamp.h"
 #include "errors/Exceptions.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "FileFacts.h"
+#include "FileStamp.h"
 
 #include "WindowsFiles.h"
 
@@ -11,15 +11,14 @@ std::int64_t NsSinceEpoch(const FILETIME& time) {
 }
 } // namespace
 
-std::optional<FileFacts> FileFacts::Of(const std::string& path) {
+std::optional<FileStamp> FileStamp::Of(const std::string& path) {
     const FileHandle file = OpenToAsk(WidePath(path));
     BY_HANDLE_FILE_INFORMATION information{};
     if (!file.Valid() || !::GetFileInformationByHandle(file.get(), &information)) {
         return std::nullopt;
     }
-    return FileFacts{information.dwVolumeSerialNumber,
+    return FileStamp{information.dwVolumeSerialNumber,
                      (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow,
-                     information.nNumberOfLinks,
                      (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
                      NsSinceEpoch(information.ftLastWriteTime)};
 }
