@@ -159,8 +159,18 @@ TEST(CodePage, EachIsKnownByItsNumberAndName) {
 #if defined(_WIN32)
 // Windows' own converter knows every code page by its number. Its KOI8-U has the Belarusian
 // ў and Ў at 0xAE and 0xBE (KOI8-RU), where KOI8-U itself (RFC 2319) has box drawing.
+// Windows follows older editions of a few: ISO-8859-7 of 1987 (ʽ and ʼ at 0xA1 and 0xA2, where
+// the edition of 2003 has ‘ and ’), the overline for ISO-8859-8's macron, the Ohm sign for Mac
+// Roman's Omega, and Mac Cyrillic before Mac OS 9 (¢, ∂ and ¤ where it now has Ґ, ґ and €).
+bool OlderEditionOnWindows(int number, unsigned char byte) {
+    static const std::set<std::pair<int, unsigned char>> older = {
+        {21866, 0xAE}, {21866, 0xBE}, {28597, 0xA1}, {28597, 0xA2}, {28598, 0xAF},
+        {10000, 0xBD}, {10007, 0xA2}, {10007, 0xB6}, {10007, 0xFF}};
+    return older.contains({number, byte});
+}
+
 std::optional<char32_t> SystemCharacter(int number, unsigned char byte) {
-    if (number == 21866 && (byte == 0xAE || byte == 0xBE)) {
+    if (OlderEditionOnWindows(number, byte)) {
         return std::nullopt;
     }
     const char in = static_cast<char>(byte);
@@ -235,6 +245,16 @@ TEST(CodePage, AgreesWithTheSystemConverterWhereItKnowsTheCodePage) {
         GTEST_SKIP() << "the system has no converters for code pages here (a Qt without ICU)";
     }
 }
+
+#if defined(_WIN32)
+// The numbers given the ISO-8859 parts Windows has none for are none of its own code pages.
+TEST(CodePage, NumbersWindowsHasNoneForAreNoneOfItsOwn) {
+    for (const int number : {28600, 28601, 28604, 28606}) {
+        EXPECT_TRUE(CodePage::Numbered(number)) << number;
+        EXPECT_FALSE(::IsValidCodePage(static_cast<UINT>(number))) << number;
+    }
+}
+#endif
 
 TEST(CodePage, GrowthIsWhatDecodingAdds) {
     const std::string text = "\x93"
