@@ -8,8 +8,8 @@
 
 namespace {
 
-// A code page goes where its users look for it: under the languages it was made for, the
-// system's own code page first. ISO-8859-16 is for the languages of Windows-1250.
+// A code page goes where its users look for it, under the languages it was made for, Windows' own
+// first, the one most files are in. ISO-8859-16 is for the languages of Windows-1250.
 const std::vector<std::pair<const char*, std::vector<int>>>& CodePagesByScript() {
     static const std::vector<std::pair<const char*, std::vector<int>>> groups = {
         {QT_TRANSLATE_NOOP("EncodingGroups", "Arabic"), {1256, 28596}},
