@@ -67,12 +67,16 @@ struct CodePageText {
 
 const std::vector<CodePageText> kCodePageTexts = {
     {"Gr\u00fc\u00dfe aus K\u00f6ln, \u201eZitat\u201c \u2013 5 \u20ac\r\n", {1252}},
-    {"Gr\u00fc\u00dfe aus K\u00f6ln\r\n", {1252, 28591, 28605, 850, 437}},
-    {kCyrillic, {1251, 20866, 21866, 866}},
+    {"Gr\u00fc\u00dfe aus K\u00f6ln\r\n",
+     {1252, 28591, 28605, 850, 437, 10000, 28593, 28594, 28599, 28600, 28603, 28604, 28606}},
+    {kCyrillic, {1251, 20866, 21866, 866, 855, 10007, 28595}},
     {"\u039e\u03b5\u03c3\u03ba\u03b5\u03c0\u03ac\u03b6\u03c9 \u03c4\u03b7\u03bd "
      "\u03c8\u03c5\u03c7\u03ae\r\n",
-     {1253}},
-    {"\u017blu\u0165ou\u010dk\u00fd k\u016f\u0148 \u00fap\u011bl\r\n", {1250, 28592}},
+     {1253, 28597}},
+    {"\u017blu\u0165ou\u010dk\u00fd k\u016f\u0148 \u00fap\u011bl\r\n", {1250, 28592, 852, 10029}},
+    {"\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd\r\n", {1255, 28598}},
+    {"\u0633\u0644\u0627\u0645 \u0639\u0644\u064a\u0643\u0645\r\n", {1256, 28596}},
+    {"\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35\u0e04\u0e23\u0e31\u0e1a\r\n", {874, 28601}},
 };
 
 // The text as the save in the code page writes it.

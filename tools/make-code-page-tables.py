@@ -6,7 +6,10 @@ Encoding Standard decodes Windows-1252), else U+F700 plus the byte, in the Priva
 Usage: tools/make-code-page-tables.py > src/platform/codepages/CodePageTables.cpp"""
 import codecs
 
-# Windows' number for each, its name as the user sees it, Python's codec.
+# Windows' number for each, its name as the user sees it, Python's codec. The numbers are kept in
+# journals, so they never change. Windows numbers ISO-8859-n as 28590 + n, but not -10, -11, -14
+# and -16: they take the numbers that rule gives them, which Windows can only ever give the same
+# page and which no other code page of Windows has.
 CODE_PAGES = [
     (1250, "Windows-1250", "cp1250"),
     (1251, "Windows-1251", "cp1251"),
@@ -22,10 +25,27 @@ CODE_PAGES = [
     (21866, "KOI8-U", "koi8_u"),
     (28591, "ISO-8859-1", "latin_1"),
     (28592, "ISO-8859-2", "iso8859_2"),
+    (28593, "ISO-8859-3", "iso8859_3"),
+    (28594, "ISO-8859-4", "iso8859_4"),
+    (28595, "ISO-8859-5", "iso8859_5"),
+    (28596, "ISO-8859-6", "iso8859_6"),
+    (28597, "ISO-8859-7", "iso8859_7"),
+    (28598, "ISO-8859-8", "iso8859_8"),
+    (28599, "ISO-8859-9", "iso8859_9"),
+    (28600, "ISO-8859-10", "iso8859_10"),
+    (28601, "ISO-8859-11", "iso8859_11"),
+    (28603, "ISO-8859-13", "iso8859_13"),
+    (28604, "ISO-8859-14", "iso8859_14"),
     (28605, "ISO-8859-15", "iso8859_15"),
+    (28606, "ISO-8859-16", "iso8859_16"),
     (866, "IBM 866", "cp866"),
     (437, "IBM 437", "cp437"),
     (850, "IBM 850", "cp850"),
+    (852, "IBM 852", "cp852"),
+    (855, "IBM 855", "cp855"),
+    (10000, "Mac Roman", "mac_roman"),
+    (10007, "Mac Cyrillic", "mac_cyrillic"),
+    (10029, "Mac Central European", "mac_latin2"),
 ]
 
 

@@ -50,7 +50,7 @@
 <context>
     <name>EncodingField</name>
     <message numerus="yes">
-        <location filename="../src/gui/EncodingField.cpp" line="+30"/>
+        <location filename="../src/gui/EncodingField.cpp" line="+31"/>
         <source>%1, %2 bytes not UTF-8</source>
         <translation>
             <numerusform>%1, %2 Byte kein UTF-8</numerusform>
@@ -63,7 +63,7 @@
         <translation>Mit Kodierung erneut öffnen</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+38"/>
         <source>Encoding: %1</source>
         <translation>Kodierung: %1</translation>
     </message>
@@ -84,6 +84,74 @@
         <location line="+13"/>
         <source>The text has changes that are not saved. Read %1 again as %2 and lose them?</source>
         <translation>Der Text enthält ungespeicherte Änderungen. %1 erneut als %2 lesen und die Änderungen verwerfen?</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingGroups</name>
+    <message>
+        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+15"/>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Baltic</source>
+        <translation>Baltisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Celtic</source>
+        <translation>Keltisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Central European</source>
+        <translation>Mitteleuropäisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cyrillic</source>
+        <translation>Kyrillisch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hebrew</source>
+        <translation>Hebräisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nordic</source>
+        <translation>Nordisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Southern European</source>
+        <translation>Südeuropäisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thai</source>
+        <translation>Thailändisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vietnamese</source>
+        <translation>Vietnamesisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Western European</source>
+        <translation>Westeuropäisch</translation>
     </message>
 </context>
 <context>

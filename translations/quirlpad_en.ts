@@ -4,7 +4,7 @@
 <context>
     <name>EncodingField</name>
     <message numerus="yes">
-        <location filename="../src/gui/EncodingField.cpp" line="+30"/>
+        <location filename="../src/gui/EncodingField.cpp" line="+31"/>
         <source>%1, %2 bytes not UTF-8</source>
         <translation>
             <numerusform>%1, %2 byte not UTF-8</numerusform>
@@ -12,7 +12,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+50"/>
+        <location line="+59"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
         <translation>
             <numerusform>%1 byte of this file is not UTF-8; it is kept as it is.</numerusform>

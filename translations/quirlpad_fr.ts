@@ -50,7 +50,7 @@
 <context>
     <name>EncodingField</name>
     <message numerus="yes">
-        <location filename="../src/gui/EncodingField.cpp" line="+30"/>
+        <location filename="../src/gui/EncodingField.cpp" line="+31"/>
         <source>%1, %2 bytes not UTF-8</source>
         <translation>
             <numerusform>%1, %2 octet non UTF-8</numerusform>
@@ -63,7 +63,7 @@
         <translation>Rouvrir avec l’encodage</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+38"/>
         <source>Encoding: %1</source>
         <translation>Encodage&#xa0;: %1</translation>
     </message>
@@ -84,6 +84,74 @@
         <location line="+13"/>
         <source>The text has changes that are not saved. Read %1 again as %2 and lose them?</source>
         <translation>Le texte comporte des modifications non enregistrées. Relire %1 en %2 et les perdre&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingGroups</name>
+    <message>
+        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+15"/>
+        <source>Arabic</source>
+        <translation>Arabe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Baltic</source>
+        <translation>Balte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Celtic</source>
+        <translation>Celte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Central European</source>
+        <translation>Europe centrale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cyrillic</source>
+        <translation>Cyrillique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Greek</source>
+        <translation>Grec</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hebrew</source>
+        <translation>Hébreu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nordic</source>
+        <translation>Nordique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Southern European</source>
+        <translation>Europe du Sud</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thai</source>
+        <translation>Thaï</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turkish</source>
+        <translation>Turc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vietnamese</source>
+        <translation>Vietnamien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Western European</source>
+        <translation>Europe occidentale</translation>
     </message>
 </context>
 <context>

@@ -50,7 +50,7 @@
 <context>
     <name>EncodingField</name>
     <message numerus="yes">
-        <location filename="../src/gui/EncodingField.cpp" line="+30"/>
+        <location filename="../src/gui/EncodingField.cpp" line="+31"/>
         <source>%1, %2 bytes not UTF-8</source>
         <translation>
             <numerusform>%1 (UTF-8 以外 %2 バイト)</numerusform>
@@ -62,7 +62,7 @@
         <translation>エンコーディングを指定して開き直す</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+38"/>
         <source>Encoding: %1</source>
         <translation>エンコーディング: %1</translation>
     </message>
@@ -82,6 +82,74 @@
         <location line="+13"/>
         <source>The text has changes that are not saved. Read %1 again as %2 and lose them?</source>
         <translation>テキストに保存されていない変更があります。変更を破棄して %1 を %2 として読み込み直しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingGroups</name>
+    <message>
+        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+15"/>
+        <source>Arabic</source>
+        <translation>アラビア語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Baltic</source>
+        <translation>バルト語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Celtic</source>
+        <translation>ケルト語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Central European</source>
+        <translation>中央ヨーロッパ言語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cyrillic</source>
+        <translation>キリル文字</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Greek</source>
+        <translation>ギリシャ語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hebrew</source>
+        <translation>ヘブライ語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nordic</source>
+        <translation>北欧言語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Southern European</source>
+        <translation>南ヨーロッパ言語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thai</source>
+        <translation>タイ語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turkish</source>
+        <translation>トルコ語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vietnamese</source>
+        <translation>ベトナム語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Western European</source>
+        <translation>西ヨーロッパ言語</translation>
     </message>
 </context>
 <context>

@@ -50,7 +50,7 @@
 <context>
     <name>EncodingField</name>
     <message numerus="yes">
-        <location filename="../src/gui/EncodingField.cpp" line="+30"/>
+        <location filename="../src/gui/EncodingField.cpp" line="+31"/>
         <source>%1, %2 bytes not UTF-8</source>
         <translation>
             <numerusform>%1, %2 byte não UTF-8</numerusform>
@@ -63,7 +63,7 @@
         <translation>Reabrir com codificação</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+38"/>
         <source>Encoding: %1</source>
         <translation>Codificação: %1</translation>
     </message>
@@ -84,6 +84,74 @@
         <location line="+13"/>
         <source>The text has changes that are not saved. Read %1 again as %2 and lose them?</source>
         <translation>O texto tem alterações não salvas. Ler %1 novamente na codificação %2 e descartá-las?</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingGroups</name>
+    <message>
+        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+15"/>
+        <source>Arabic</source>
+        <translation>Árabe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Baltic</source>
+        <translation>Báltico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Celtic</source>
+        <translation>Celta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Central European</source>
+        <translation>Europa Central</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cyrillic</source>
+        <translation>Cirílico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Greek</source>
+        <translation>Grego</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hebrew</source>
+        <translation>Hebraico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nordic</source>
+        <translation>Nórdico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Southern European</source>
+        <translation>Europa Meridional</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thai</source>
+        <translation>Tailandês</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turkish</source>
+        <translation>Turco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vietnamese</source>
+        <translation>Vietnamita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Western European</source>
+        <translation>Europa Ocidental</translation>
     </message>
 </context>
 <context>

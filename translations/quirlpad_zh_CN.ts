@@ -50,7 +50,7 @@
 <context>
     <name>EncodingField</name>
     <message numerus="yes">
-        <location filename="../src/gui/EncodingField.cpp" line="+30"/>
+        <location filename="../src/gui/EncodingField.cpp" line="+31"/>
         <source>%1, %2 bytes not UTF-8</source>
         <translation>
             <numerusform>%1，%2 个字节不是 UTF-8</numerusform>
@@ -62,7 +62,7 @@
         <translation>以其他编码重新打开</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+38"/>
         <source>Encoding: %1</source>
         <translation>编码：%1</translation>
     </message>
@@ -82,6 +82,74 @@
         <location line="+13"/>
         <source>The text has changes that are not saved. Read %1 again as %2 and lose them?</source>
         <translation>文本有未保存的更改。要以 %2 重新读取 %1 并放弃这些更改吗？</translation>
+    </message>
+</context>
+<context>
+    <name>EncodingGroups</name>
+    <message>
+        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+15"/>
+        <source>Arabic</source>
+        <translation>阿拉伯语</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Baltic</source>
+        <translation>波罗的语</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Celtic</source>
+        <translation>凯尔特语</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Central European</source>
+        <translation>中欧</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cyrillic</source>
+        <translation>西里尔文</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Greek</source>
+        <translation>希腊语</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hebrew</source>
+        <translation>希伯来语</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nordic</source>
+        <translation>北欧</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Southern European</source>
+        <translation>南欧</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thai</source>
+        <translation>泰语</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turkish</source>
+        <translation>土耳其语</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vietnamese</source>
+        <translation>越南语</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Western European</source>
+        <translation>西欧</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "EncodingField.h"
 
+#include "codepages/EncodingGroups.h"
 #include "codepages/EncodingNames.h"
 #include "document/TextDocument.h"
 #include "runtime/Guarded.h"
@@ -38,9 +39,18 @@ EncodingField::EncodingField(QWidget& window, TextDocument& document)
     , window_(window)
     , document_(document) {
     reopen_ = new QMenu(tr("Reopen with Encoding"), &window_); // owned by the window
-    for (const FileEncoding& encoding : EncodingsToReadAs()) {
-        reopen_->addAction(EncodingName(encoding), this,
-                           [this, encoding] { Guarded([this, encoding] { Reopen(encoding); }); });
+    for (const EncodingGroup& group : EncodingGroups()) {
+        QMenu* menu = reopen_;
+        if (!group.name.isEmpty()) {
+            menu = reopen_->addMenu(group.name);
+        }
+        for (const FileEncoding& encoding : group.encodings) {
+            menu->addAction(EncodingName(encoding), this,
+                            [this, encoding] { Guarded([this, encoding] { Reopen(encoding); }); });
+        }
+        if (group.name.isEmpty()) {
+            reopen_->addSeparator();
+        }
     }
     if (auto* bar = window_.findChild<QMenuBar*>(); bar && !bar->actions().isEmpty()) {
         if (QMenu* file = bar->actions().front()->menu()) {

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -48,17 +50,26 @@ protected:
     QString Field() {
         return Main().Window().findChild<QStatusBar*>()->findChild<QToolButton*>()->text();
     }
-    QAction& ReopenAs(const QString& encoding) {
+    QMenu& ReopenMenu() {
         QMenu* file = Main().Window().findChild<QMenuBar*>()->actions().front()->menu();
         QMenu* reopen = file->actions().back()->menu();
         EXPECT_EQ(reopen->title(), "Reopen with Encoding");
-        for (QAction* action : reopen->actions()) {
-            if (action->text() == encoding) {
-                return *action;
+        return *reopen;
+    }
+    // The item of the encoding, in the menu or in one of its script's submenus.
+    QAction& ReopenAs(const QString& encoding) {
+        QMenu& reopen = ReopenMenu();
+        for (QAction* action : reopen.actions()) {
+            const QList<QAction*> items =
+                action->menu() != nullptr ? action->menu()->actions() : QList<QAction*>{action};
+            for (QAction* item : items) {
+                if (item->text() == encoding) {
+                    return *item;
+                }
             }
         }
         ADD_FAILURE() << "no " << encoding.toStdString();
-        return *reopen->actions().front();
+        return *reopen.actions().front();
     }
 
     QTemporaryDir dir_;
@@ -271,6 +282,39 @@ TEST_F(Encodings, Utf16AndUtf32FilesWithoutAMarkAreShownAndSavedByteForByte) {
     }
 }
 
+// The code pages are offered by script, a submenu each, so the menu stays short; one chosen there
+// reads the file as it: a Greek file in ISO-8859-7, shown as Windows-1253 would (`¶` for `Ά`),
+// is mended and rotates and saves as its bytes.
+TEST_F(Encodings, ReopenWithEncodingOffersEachScriptsCodePagesInASubmenu) {
+    const std::string greek = "\xb6\xed\xe8\xf1\xf9\xf0\xef\xf2 \xe1\xe2\xe3\r\n";
+    const std::string path = Write("greek.txt", greek);
+    Main().RichEdit1->Document().LoadFile(path, FileEncoding::InCodePage(1253));
+    EXPECT_EQ(Text(), "¶νθρωπος αβγ\r\n");
+
+    int items = 0;
+    QMenu* greekMenu = nullptr;
+    for (QAction* action : ReopenMenu().actions()) {
+        items += action->isSeparator() ? 0 : 1;
+        if (action->menu() != nullptr && action->text() == "Greek") {
+            greekMenu = action->menu();
+        }
+    }
+    EXPECT_LE(items, 20) << "a menu to read, not to scroll";
+    ASSERT_NE(greekMenu, nullptr);
+    QStringList greekPages;
+    for (const QAction* action : greekMenu->actions()) {
+        greekPages << action->text();
+    }
+    EXPECT_EQ(greekPages, (QStringList{"Windows-1253", "ISO-8859-7"}));
+
+    greekMenu->actions().back()->trigger();
+    EXPECT_EQ(Text(), "Άνθρωπος αβγ\r\n");
+    EXPECT_EQ(Field().toStdString(), "ISO-8859-7");
+    QTest::keyClick(&EditorWidget(), Qt::Key_R, Qt::ControlModifier);
+    SaveAs(dir_.filePath("rotated.txt").toStdString());
+    EXPECT_EQ(ReadFileBytes(dir_.filePath("rotated.txt").toStdString()), Rot13(greek));
+}
+
 // A UTF-8 file with one stray byte stays UTF-8: the status bar says how many bytes are not, and
 // every byte is kept by the ciphers and the save.
 TEST_F(Encodings, AUtf8FileWithAStrayByteStaysUtf8AndKeepsIt) {
@@ -287,17 +331,27 @@ TEST_F(Encodings, AUtf8FileWithAStrayByteStaysUtf8AndKeepsIt) {
     EXPECT_EQ(ReadFileBytes(dir_.filePath("out.txt").toStdString()), Rot13(file));
 }
 
-// The journal keeps the encoding the file was read in, and a restore reads it so again.
+// The journal keeps the encoding the file was read in, and a restore reads it so again: also one
+// Windows has no number for (ISO-8859-16), by the number this program gives it.
 TEST_F(JournalWindow, ATextReadInACodePageIsRestoredInIt) {
-    const std::string path = PathOf("russian.txt");
-    WriteFileBytes(path, kWindows1251);
-    Main().RichEdit1->Document().LoadFile(path, FileEncoding::InCodePage(1251));
-    View().MoveCaretTo(View().Length());
-    Type("!");
-    Crash();
-    StartAgain(QMessageBox::Yes);
-    EXPECT_EQ(Text(), kRussianText + "!");
-    EXPECT_EQ(Main().RichEdit1->Document().Encoding(), FileEncoding::InCodePage(1251));
+    const std::tuple<const char*, int, std::string, std::string> cases[] = {
+        {"russian.txt", 1251, kWindows1251, kRussianText},
+        {"romanian.txt", 28606, "\xaaoseaua \xde\xe3rii", "Șoseaua Țării"},
+    };
+    for (const auto& [name, codePage, file, text] : cases) {
+        if (journal_ == nullptr) {
+            journal_ = std::make_unique<UnsavedTextJournal>(Main(), Folder());
+        }
+        const std::string path = PathOf(name);
+        WriteFileBytes(path, file);
+        Main().RichEdit1->Document().LoadFile(path, FileEncoding::InCodePage(codePage));
+        View().MoveCaretTo(View().Length());
+        Type("!");
+        Crash();
+        StartAgain(QMessageBox::Yes);
+        EXPECT_EQ(Text(), text + "!") << name;
+        EXPECT_EQ(Main().RichEdit1->Document().Encoding(), FileEncoding::InCodePage(codePage));
+    }
 }
 
 // So does a file in UTF-32 without a mark, found by its zero bytes.

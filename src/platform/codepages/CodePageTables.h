@@ -9,4 +9,4 @@ struct CodePageTable {
     std::array<char16_t, 256> characters;
 };
 
-extern const std::array<CodePageTable, 18> kCodePageTables;
+extern const std::array<CodePageTable, 35> kCodePageTables;
