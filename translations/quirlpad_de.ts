@@ -167,7 +167,7 @@
         <translation>UTF-8 mit BOM</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Code page %1</source>
         <translation>Codepage %1</translation>
     </message>
@@ -233,7 +233,7 @@
         <translation>nicht genügend Arbeitsspeicher; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+57"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>es handelt sich um einen Ordner</translation>
@@ -250,7 +250,22 @@
         <translation>ihre Codepage %1 kennt dieses Programm nicht</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+14"/>
+        <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+140"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>größer als der Arbeitsspeicher dieses Rechners</translation>
     </message>
@@ -271,22 +286,22 @@
         <translation>Fehler %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>die Datei ist in UTF-16 kodiert, das nur Zeichen aufnehmen kann, und der Text enthält Bytes, die keine UTF-8-Zeichen sind</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+6"/>
+        <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
+        <translation type="unfinished">die Datei ist in UTF-16 kodiert, das nur Zeichen aufnehmen kann, und der Text enthält Bytes, die keine UTF-8-Zeichen sind {32,?} {8 ?}</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>the file is %1, which has no %2</source>
         <translation>die Kodierung der Datei, %1, enthält kein %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
-        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation>sie ist als UTF-16 gekennzeichnet, enthält aber ein unpaariges Surrogat und ist daher kein UTF-16-Text</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>sie ist als UTF-16 gekennzeichnet, enthält aber eine ungerade Anzahl Bytes und ist daher kein UTF-16-Text</translation>
     </message>
@@ -319,7 +334,7 @@
         <translation>Das Journal passt nicht zu dem Text, den es beschreibt; wiederhergestellt wurde, was vor dieser Stelle stand.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
         <translation>Der ungespeicherte Text stammt aus %1, doch die Datei hat sich seitdem geändert oder ist nicht mehr vorhanden; es wurde nichts wiederhergestellt.</translation>
     </message>

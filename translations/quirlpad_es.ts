@@ -167,7 +167,7 @@
         <translation>UTF-8 con BOM</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Code page %1</source>
         <translation>Página de códigos %1</translation>
     </message>
@@ -233,7 +233,7 @@
         <translation>memoria insuficiente; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+57"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
@@ -250,7 +250,22 @@
         <translation>este programa no conoce su página de códigos %1</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+14"/>
+        <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+140"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>mayor que la memoria de este equipo</translation>
     </message>
@@ -271,22 +286,22 @@
         <translation>error %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>el archivo está en UTF-16, que solo admite caracteres, y el texto tiene bytes que no son caracteres UTF-8</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+6"/>
+        <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
+        <translation type="unfinished">el archivo está en UTF-16, que solo admite caracteres, y el texto tiene bytes que no son caracteres UTF-8 {32,?} {8 ?}</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>the file is %1, which has no %2</source>
         <translation>el archivo está en %1, que no tiene %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
-        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation>está marcado como UTF-16 pero contiene la mitad suelta de un par suplente, así que no es texto UTF-16</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>está marcado como UTF-16 pero contiene un número impar de bytes, así que no es texto UTF-16</translation>
     </message>
@@ -319,7 +334,7 @@
         <translation>El registro no se corresponde con el texto que describe; se ha restaurado lo anterior a ese punto.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
         <translation>El texto sin guardar procedía de %1, que desde entonces ha cambiado o ya no existe; no se ha restaurado nada.</translation>
     </message>

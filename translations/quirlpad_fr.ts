@@ -167,7 +167,7 @@
         <translation>UTF-8 avec BOM</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Code page %1</source>
         <translation>Page de codes %1</translation>
     </message>
@@ -233,7 +233,7 @@
         <translation>mémoire insuffisante&#xa0;; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+57"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>c’est un dossier</translation>
@@ -250,7 +250,22 @@
         <translation>sa page de codes %1 est inconnue de ce programme</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+14"/>
+        <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+140"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>plus volumineux que la mémoire de cet ordinateur</translation>
     </message>
@@ -271,22 +286,22 @@
         <translation>erreur %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>le fichier est en UTF-16, qui ne peut contenir que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+6"/>
+        <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
+        <translation type="unfinished">le fichier est en UTF-16, qui ne peut contenir que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8 {32,?} {8 ?}</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>the file is %1, which has no %2</source>
         <translation>le fichier est en %1, qui n’a pas de %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
-        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation>il est marqué comme UTF-16 mais contient une moitié de paire de substitution isolée, ce n’est donc pas du texte UTF-16</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>il est marqué comme UTF-16 mais contient un nombre impair d’octets, ce n’est donc pas du texte UTF-16</translation>
     </message>
@@ -319,7 +334,7 @@
         <translation>Le journal ne correspond pas au texte qu’il décrit&#xa0;; ce qui précédait cet endroit a été restauré.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
         <translation>Le texte non enregistré provenait de %1, qui a changé ou disparu depuis&#xa0;; rien n’a été restauré.</translation>
     </message>

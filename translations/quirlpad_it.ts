@@ -167,7 +167,7 @@
         <translation>UTF-8 con BOM</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Code page %1</source>
         <translation>Tabella codici %1</translation>
     </message>
@@ -203,12 +203,17 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>il file è in UTF-16, che può contenere solo caratteri, e il testo contiene byte che non sono caratteri UTF-8</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+6"/>
+        <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
+        <translation type="unfinished">il file è in UTF-16, che può contenere solo caratteri, e il testo contiene byte che non sono caratteri UTF-8 {32,?} {8 ?}</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>the file is %1, which has no %2</source>
         <translation>il file è in %1, che non contiene %2</translation>
     </message>
@@ -243,7 +248,7 @@
         <translation>memoria insufficiente; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+57"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>è una cartella</translation>
@@ -260,7 +265,22 @@
         <translation>la sua tabella codici %1 non è nota a questo programma</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+14"/>
+        <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+140"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>è più grande della memoria di questo computer</translation>
     </message>
@@ -281,12 +301,7 @@
         <translation>errore %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
-        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation>è contrassegnato come UTF-16 ma contiene un surrogato isolato, quindi non è testo UTF-16</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>è contrassegnato come UTF-16 ma contiene un numero dispari di byte, quindi non è testo UTF-16</translation>
     </message>
@@ -319,7 +334,7 @@
         <translation>Il registro non corrisponde al testo che descrive; è stato ripristinato ciò che precedeva quel punto.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
         <translation>Il testo non salvato proveniva da %1, che nel frattempo è cambiato o non esiste più; non è stato ripristinato nulla.</translation>
     </message>

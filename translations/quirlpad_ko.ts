@@ -165,7 +165,7 @@
         <translation>BOM이 있는 UTF-8</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Code page %1</source>
         <translation>코드 페이지 %1</translation>
     </message>
@@ -201,12 +201,17 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>파일이 문자만 담을 수 있는 UTF-16인데, 텍스트에 UTF-8 문자가 아닌 바이트가 있습니다</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+6"/>
+        <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
+        <translation type="unfinished">파일이 문자만 담을 수 있는 UTF-16인데, 텍스트에 UTF-8 문자가 아닌 바이트가 있습니다 {32,?} {8 ?}</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>the file is %1, which has no %2</source>
         <translation>파일의 인코딩인 %1에는 %2 문자가 없습니다</translation>
     </message>
@@ -241,7 +246,7 @@
         <translation>메모리가 부족합니다. %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+57"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>폴더입니다</translation>
@@ -258,7 +263,22 @@
         <translation>이 프로그램에서 인식할 수 없는 코드 페이지(%1)를 사용합니다</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+14"/>
+        <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+140"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>이 컴퓨터의 메모리보다 큽니다</translation>
     </message>
@@ -279,12 +299,7 @@
         <translation>오류 %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
-        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation>UTF-16으로 표시되어 있지만 짝이 없는 서로게이트가 있어 UTF-16 텍스트가 아닙니다</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>UTF-16으로 표시되어 있지만 바이트 수가 홀수여서 UTF-16 텍스트가 아닙니다</translation>
     </message>
@@ -317,7 +332,7 @@
         <translation>저널이 기록된 텍스트와 맞지 않습니다. 맞지 않는 지점 앞까지만 복원했습니다.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
         <translation>저장하지 않은 텍스트는 %1 파일에서 시작되었는데, 그 뒤로 이 파일이 바뀌었거나 없어졌습니다. 아무것도 복원하지 않았습니다.</translation>
     </message>

@@ -167,7 +167,7 @@
         <translation>UTF-8 met BOM</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Code page %1</source>
         <translation>Codetabel %1</translation>
     </message>
@@ -203,12 +203,17 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>het bestand is in UTF-16, dat alleen tekens kan bevatten, en de tekst bevat bytes die geen UTF-8-tekens zijn</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+6"/>
+        <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
+        <translation type="unfinished">het bestand is in UTF-16, dat alleen tekens kan bevatten, en de tekst bevat bytes die geen UTF-8-tekens zijn {32,?} {8 ?}</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>the file is %1, which has no %2</source>
         <translation>het bestand is in %1, dat geen %2 kent</translation>
     </message>
@@ -243,7 +248,7 @@
         <translation>onvoldoende geheugen; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+57"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>het is een map</translation>
@@ -260,7 +265,22 @@
         <translation>het gebruikt codetabel %1, die dit programma niet kent</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+14"/>
+        <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+140"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>groter dan het geheugen van deze computer</translation>
     </message>
@@ -281,12 +301,7 @@
         <translation>fout %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
-        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation>het is gemarkeerd als UTF-16 maar bevat een los surrogaatteken, dus het is geen UTF-16-tekst</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>het is gemarkeerd als UTF-16 maar bevat een oneven aantal bytes, dus het is geen UTF-16-tekst</translation>
     </message>
@@ -319,7 +334,7 @@
         <translation>Het logboek past niet bij de tekst die het beschrijft; wat vóór die plek stond, is hersteld.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
         <translation>De niet-opgeslagen tekst is gemaakt vanuit %1, dat sindsdien is gewijzigd of verdwenen; er is niets hersteld.</translation>
     </message>

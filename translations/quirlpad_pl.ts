@@ -169,7 +169,7 @@
         <translation>UTF-8 z BOM</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Code page %1</source>
         <translation>Strona kodowa %1</translation>
     </message>
@@ -205,12 +205,17 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>plik jest w kodowaniu UTF-16, które przechowuje wyłącznie znaki, a tekst zawiera bajty niebędące znakami UTF-8</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+6"/>
+        <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
+        <translation type="unfinished">plik jest w kodowaniu UTF-16, które przechowuje wyłącznie znaki, a tekst zawiera bajty niebędące znakami UTF-8 {32,?} {8 ?}</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>the file is %1, which has no %2</source>
         <translation>plik jest w kodowaniu %1, w którym nie ma znaku %2</translation>
     </message>
@@ -245,7 +250,7 @@
         <translation>brak pamięci; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+57"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>jest to katalog</translation>
@@ -262,7 +267,22 @@
         <translation>jego strona kodowa %1 jest nieznana temu programowi</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+14"/>
+        <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+140"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>przekracza pamięć tego komputera</translation>
     </message>
@@ -283,12 +303,7 @@
         <translation>błąd %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
-        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation>jest oznaczony jako UTF-16, ale zawiera niesparowany surogat, więc nie jest tekstem UTF-16</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>jest oznaczony jako UTF-16, ale zawiera nieparzystą liczbę bajtów, więc nie jest tekstem UTF-16</translation>
     </message>
@@ -321,7 +336,7 @@
         <translation>Dziennik nie pasuje do tekstu, który opisuje; przywrócono to, co było przed tym miejscem.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
         <translation>Niezapisany tekst powstał z pliku %1, który od tamtej pory się zmienił lub zniknął; niczego nie przywrócono.</translation>
     </message>

@@ -167,7 +167,7 @@
         <translation>UTF-8 com BOM</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Code page %1</source>
         <translation>Página de código %1</translation>
     </message>
@@ -203,12 +203,17 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>o arquivo está em UTF-16, que só comporta caracteres, e o texto contém bytes que não são caracteres UTF-8</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+6"/>
+        <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
+        <translation type="unfinished">o arquivo está em UTF-16, que só comporta caracteres, e o texto contém bytes que não são caracteres UTF-8 {32,?} {8 ?}</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>the file is %1, which has no %2</source>
         <translation>o arquivo está em %1, que não tem %2</translation>
     </message>
@@ -243,7 +248,7 @@
         <translation>memória insuficiente; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+57"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>é uma pasta</translation>
@@ -260,7 +265,22 @@
         <translation>sua página de código %1 não é conhecida por este programa</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+14"/>
+        <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+140"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>é maior que a memória deste computador</translation>
     </message>
@@ -281,12 +301,7 @@
         <translation>erro %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
-        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation>está marcado como UTF-16, mas contém um substituto isolado, então não é texto UTF-16</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>está marcado como UTF-16, mas contém um número ímpar de bytes, então não é texto UTF-16</translation>
     </message>
@@ -319,7 +334,7 @@
         <translation>O registro não corresponde ao texto que descreve; foi restaurado o que vinha antes desse ponto.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
         <translation>O texto não salvo veio de %1, que mudou ou deixou de existir desde então; nada foi restaurado.</translation>
     </message>

@@ -165,7 +165,7 @@
         <translation>BOM ile UTF-8</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Code page %1</source>
         <translation>Kod sayfası %1</translation>
     </message>
@@ -201,12 +201,17 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>dosya UTF-16 biçiminde ve yalnızca karakter tutabilir, ancak metinde UTF-8 karakteri olmayan baytlar var</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+6"/>
+        <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
+        <translation type="unfinished">dosya UTF-16 biçiminde ve yalnızca karakter tutabilir, ancak metinde UTF-8 karakteri olmayan baytlar var {32,?} {8 ?}</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>the file is %1, which has no %2</source>
         <translation>dosya %1 kodlamasında ve bu kodlamada %2 yok</translation>
     </message>
@@ -241,7 +246,7 @@
         <translation>bellek yetersiz; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+57"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>bu bir klasör</translation>
@@ -258,7 +263,22 @@
         <translation>kullandığı %1 kod sayfasını bu program tanımıyor</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+14"/>
+        <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+140"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>bu bilgisayarın belleğinden büyük</translation>
     </message>
@@ -279,12 +299,7 @@
         <translation>hata %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
-        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation>UTF-16 olarak işaretlenmiş ama eşi olmayan bir vekil karakter içeriyor, bu yüzden UTF-16 metni değil</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>UTF-16 olarak işaretlenmiş ama tek sayıda bayt içeriyor, bu yüzden UTF-16 metni değil</translation>
     </message>
@@ -317,7 +332,7 @@
         <translation>Günlük, tanımladığı metinle uyuşmuyor; o noktadan önceki kısım geri yüklendi.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
         <translation>Kaydedilmemiş metin %1 dosyasından oluşturulmuştu, ancak dosya o zamandan beri değişmiş ya da kaldırılmış; hiçbir şey geri yüklenmedi.</translation>
     </message>

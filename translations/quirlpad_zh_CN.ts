@@ -165,7 +165,7 @@
         <translation>带 BOM 的 UTF-8</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Code page %1</source>
         <translation>代码页 %1</translation>
     </message>
@@ -201,12 +201,17 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+41"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>该文件为 UTF-16 编码，只能容纳字符，而文本中有不构成 UTF-8 字符的字节</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+6"/>
+        <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
+        <translation type="unfinished">该文件为 UTF-16 编码，只能容纳字符，而文本中有不构成 UTF-8 字符的字节 {32,?} {8 ?}</translation>
+    </message>
+    <message>
+        <location line="-24"/>
         <source>the file is %1, which has no %2</source>
         <translation>该文件为 %1 编码，其中没有 %2</translation>
     </message>
@@ -241,7 +246,7 @@
         <translation>内存不足；%1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+57"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>这是一个文件夹</translation>
@@ -258,7 +263,22 @@
         <translation>本程序无法识别其代码页 %1</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+14"/>
+        <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+140"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>超出本机的内存容量</translation>
     </message>
@@ -279,12 +299,7 @@
         <translation>错误 %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/encodings/Utf16.cpp" line="+9"/>
-        <source>it is marked as UTF-16 but holds a lone surrogate, so it is not UTF-16 text</source>
-        <translation>它标记为 UTF-16，但含有不成对的代理项，因此不是 UTF-16 文本</translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>它标记为 UTF-16，但字节数为奇数，因此不是 UTF-16 文本</translation>
     </message>
@@ -317,7 +332,7 @@
         <translation>日志与其所描述的文本不符；已恢复出错位置之前的内容。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>The unsaved text was made from %1, which has changed or is gone since; nothing was restored.</source>
         <translation>未保存的文本源自 %1，而该文件此后已更改或已不存在；未恢复任何内容。</translation>
     </message>
