@@ -212,7 +212,7 @@
     <message>
         <location line="+6"/>
         <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation type="unfinished">soubor je v UTF-16, které pojme jen znaky, a text obsahuje bajty, jež nejsou znaky UTF-8 {32,?} {8 ?}</translation>
+        <translation>soubor je v UTF-32, které pojme jen znaky, a text obsahuje bajty, jež nejsou znaky UTF-8</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -269,17 +269,17 @@
     <message>
         <location line="+14"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho délka, lichý počet bajtů, nemůže být délkou textu v UTF-16, jehož znaky zabírají dva nebo čtyři bajty</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
-        <translation type="unfinished"></translation>
+        <translation>je označen jako UTF-32, ale obsahuje počet bajtů, který není násobkem čtyř, takže nejde o text v UTF-32</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho délka, která není násobkem čtyř bajtů, nemůže být délkou textu v UTF-32, jehož každý znak zabírá čtyři bajty</translation>
     </message>
     <message>
         <location line="+140"/>

@@ -252,17 +252,17 @@
     <message>
         <location line="+14"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Länge ist eine ungerade Anzahl Bytes, daher kann sie kein UTF-16-Text sein, dessen Zeichen zwei oder vier Bytes belegen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist als UTF-32 gekennzeichnet, enthält aber eine Anzahl Bytes, die kein Vielfaches von vier ist, und ist daher kein UTF-32-Text</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Länge ist kein Vielfaches von vier Bytes, daher kann sie kein UTF-32-Text sein, dessen Zeichen je vier Bytes belegen</translation>
     </message>
     <message>
         <location line="+140"/>
@@ -293,7 +293,7 @@
     <message>
         <location line="+6"/>
         <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation type="unfinished">die Datei ist in UTF-16 kodiert, das nur Zeichen aufnehmen kann, und der Text enthält Bytes, die keine UTF-8-Zeichen sind {32,?} {8 ?}</translation>
+        <translation>die Datei ist in UTF-32 kodiert, das nur Zeichen aufnehmen kann, und der Text enthält Bytes, die keine UTF-8-Zeichen sind</translation>
     </message>
     <message>
         <location line="-24"/>

@@ -252,17 +252,17 @@
     <message>
         <location line="+14"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
-        <translation type="unfinished"></translation>
+        <translation>su longitud, un número impar de bytes, no puede ser la de un texto UTF-16, cuyos caracteres ocupan dos o cuatro bytes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
-        <translation type="unfinished"></translation>
+        <translation>está marcado como UTF-32 pero contiene un número de bytes que no es múltiplo de cuatro, así que no es texto UTF-32</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>su longitud, que no es múltiplo de cuatro bytes, no puede ser la de un texto UTF-32, cuyos caracteres ocupan cuatro bytes cada uno</translation>
     </message>
     <message>
         <location line="+140"/>
@@ -293,7 +293,7 @@
     <message>
         <location line="+6"/>
         <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation type="unfinished">el archivo está en UTF-16, que solo admite caracteres, y el texto tiene bytes que no son caracteres UTF-8 {32,?} {8 ?}</translation>
+        <translation>el archivo está en UTF-32, que solo admite caracteres, y el texto tiene bytes que no son caracteres UTF-8</translation>
     </message>
     <message>
         <location line="-24"/>

@@ -252,17 +252,17 @@
     <message>
         <location line="+14"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
-        <translation type="unfinished"></translation>
+        <translation>sa longueur, un nombre impair d’octets, ne peut pas être celle d’un texte UTF-16, dont les caractères occupent deux ou quatre octets</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
-        <translation type="unfinished"></translation>
+        <translation>il est marqué comme UTF-32 mais contient un nombre d’octets qui n’est pas un multiple de quatre, ce n’est donc pas du texte UTF-32</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>sa longueur, qui n’est pas un multiple de quatre octets, ne peut pas être celle d’un texte UTF-32, dont chaque caractère occupe quatre octets</translation>
     </message>
     <message>
         <location line="+140"/>
@@ -293,7 +293,7 @@
     <message>
         <location line="+6"/>
         <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation type="unfinished">le fichier est en UTF-16, qui ne peut contenir que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8 {32,?} {8 ?}</translation>
+        <translation>le fichier est en UTF-32, qui ne peut contenir que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8</translation>
     </message>
     <message>
         <location line="-24"/>

@@ -210,7 +210,7 @@
     <message>
         <location line="+6"/>
         <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation type="unfinished">il file è in UTF-16, che può contenere solo caratteri, e il testo contiene byte che non sono caratteri UTF-8 {32,?} {8 ?}</translation>
+        <translation>il file è in UTF-32, che può contenere solo caratteri, e il testo contiene byte che non sono caratteri UTF-8</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -267,17 +267,17 @@
     <message>
         <location line="+14"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua lunghezza, un numero dispari di byte, non può essere quella di un testo UTF-16, i cui caratteri occupano due o quattro byte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
-        <translation type="unfinished"></translation>
+        <translation>è contrassegnato come UTF-32 ma contiene un numero di byte che non è multiplo di quattro, quindi non è testo UTF-32</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua lunghezza, che non è un multiplo di quattro byte, non può essere quella di un testo UTF-32, i cui caratteri occupano quattro byte ciascuno</translation>
     </message>
     <message>
         <location line="+140"/>

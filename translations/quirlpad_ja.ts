@@ -208,7 +208,7 @@
     <message>
         <location line="+6"/>
         <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation type="unfinished">ファイルは文字しか格納できない UTF-16 ですが、テキストに UTF-8 の文字ではないバイトが含まれています {32,?} {8 ?}</translation>
+        <translation>ファイルは文字しか格納できない UTF-32 ですが、テキストに UTF-8 の文字ではないバイトが含まれています</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -265,17 +265,17 @@
     <message>
         <location line="+14"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
-        <translation type="unfinished"></translation>
+        <translation>長さが奇数バイトであるため、1 文字が 2 バイトまたは 4 バイトの UTF-16 のテキストではありえません</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-32 と示されていますが、バイト数が 4 の倍数でないため UTF-32 のテキストではありません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>長さが 4 バイトの倍数でないため、1 文字が 4 バイトの UTF-32 のテキストではありえません</translation>
     </message>
     <message>
         <location line="+140"/>

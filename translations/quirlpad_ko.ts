@@ -208,7 +208,7 @@
     <message>
         <location line="+6"/>
         <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation type="unfinished">파일이 문자만 담을 수 있는 UTF-16인데, 텍스트에 UTF-8 문자가 아닌 바이트가 있습니다 {32,?} {8 ?}</translation>
+        <translation>파일이 문자만 담을 수 있는 UTF-32인데, 텍스트에 UTF-8 문자가 아닌 바이트가 있습니다</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -265,17 +265,17 @@
     <message>
         <location line="+14"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
-        <translation type="unfinished"></translation>
+        <translation>길이가 홀수 바이트여서, 문자가 2바이트 또는 4바이트를 차지하는 UTF-16 텍스트일 수 없습니다</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-32로 표시되어 있지만 바이트 수가 4의 배수가 아니어서 UTF-32 텍스트가 아닙니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>길이가 4바이트의 배수가 아니어서, 문자마다 4바이트를 차지하는 UTF-32 텍스트일 수 없습니다</translation>
     </message>
     <message>
         <location line="+140"/>

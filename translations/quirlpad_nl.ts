@@ -210,7 +210,7 @@
     <message>
         <location line="+6"/>
         <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation type="unfinished">het bestand is in UTF-16, dat alleen tekens kan bevatten, en de tekst bevat bytes die geen UTF-8-tekens zijn {32,?} {8 ?}</translation>
+        <translation>het bestand is in UTF-32, dat alleen tekens kan bevatten, en de tekst bevat bytes die geen UTF-8-tekens zijn</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -267,17 +267,17 @@
     <message>
         <location line="+14"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
-        <translation type="unfinished"></translation>
+        <translation>de lengte, een oneven aantal bytes, kan niet die van UTF-16-tekst zijn, waarvan de tekens twee of vier bytes innemen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
-        <translation type="unfinished"></translation>
+        <translation>het is gemarkeerd als UTF-32 maar bevat een aantal bytes dat geen veelvoud van vier is, dus het is geen UTF-32-tekst</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>de lengte, geen veelvoud van vier bytes, kan niet die van UTF-32-tekst zijn, waarvan elk teken vier bytes inneemt</translation>
     </message>
     <message>
         <location line="+140"/>

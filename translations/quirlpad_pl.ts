@@ -212,7 +212,7 @@
     <message>
         <location line="+6"/>
         <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation type="unfinished">plik jest w kodowaniu UTF-16, które przechowuje wyłącznie znaki, a tekst zawiera bajty niebędące znakami UTF-8 {32,?} {8 ?}</translation>
+        <translation>plik jest w kodowaniu UTF-32, które przechowuje wyłącznie znaki, a tekst zawiera bajty niebędące znakami UTF-8</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -269,17 +269,17 @@
     <message>
         <location line="+14"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
-        <translation type="unfinished"></translation>
+        <translation>jego długość, nieparzysta liczba bajtów, nie może być długością tekstu UTF-16, którego znaki zajmują dwa lub cztery bajty</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
-        <translation type="unfinished"></translation>
+        <translation>jest oznaczony jako UTF-32, ale zawiera liczbę bajtów niebędącą wielokrotnością czterech, więc nie jest tekstem UTF-32</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>jego długość, niebędąca wielokrotnością czterech bajtów, nie może być długością tekstu UTF-32, którego każdy znak zajmuje cztery bajty</translation>
     </message>
     <message>
         <location line="+140"/>

@@ -210,7 +210,7 @@
     <message>
         <location line="+6"/>
         <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation type="unfinished">o arquivo está em UTF-16, que só comporta caracteres, e o texto contém bytes que não são caracteres UTF-8 {32,?} {8 ?}</translation>
+        <translation>o arquivo está em UTF-32, que só comporta caracteres, e o texto contém bytes que não são caracteres UTF-8</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -267,17 +267,17 @@
     <message>
         <location line="+14"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
-        <translation type="unfinished"></translation>
+        <translation>seu tamanho, um número ímpar de bytes, não pode ser o de um texto UTF-16, cujos caracteres ocupam dois ou quatro bytes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
-        <translation type="unfinished"></translation>
+        <translation>está marcado como UTF-32, mas contém um número de bytes que não é múltiplo de quatro, então não é texto UTF-32</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>seu tamanho, que não é múltiplo de quatro bytes, não pode ser o de um texto UTF-32, cujos caracteres ocupam quatro bytes cada</translation>
     </message>
     <message>
         <location line="+140"/>

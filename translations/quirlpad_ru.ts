@@ -212,7 +212,7 @@
     <message>
         <location line="+6"/>
         <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation type="unfinished">файл в кодировке UTF-16, которая хранит только символы, а в тексте есть байты, не образующие символов UTF-8 {32,?} {8 ?}</translation>
+        <translation>файл в кодировке UTF-32, которая хранит только символы, а в тексте есть байты, не образующие символов UTF-8</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -269,17 +269,17 @@
     <message>
         <location line="+14"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
-        <translation type="unfinished"></translation>
+        <translation>его длина — нечётное число байтов — не может быть длиной текста UTF-16, символы которого занимают два или четыре байта</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
-        <translation type="unfinished"></translation>
+        <translation>он помечен как UTF-32, но содержит число байтов, не кратное четырём, поэтому это не текст UTF-32</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>его длина, не кратная четырём байтам, не может быть длиной текста UTF-32, каждый символ которого занимает четыре байта</translation>
     </message>
     <message>
         <location line="+140"/>

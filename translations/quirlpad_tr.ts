@@ -208,7 +208,7 @@
     <message>
         <location line="+6"/>
         <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation type="unfinished">dosya UTF-16 biçiminde ve yalnızca karakter tutabilir, ancak metinde UTF-8 karakteri olmayan baytlar var {32,?} {8 ?}</translation>
+        <translation>dosya UTF-32 biçiminde ve yalnızca karakter tutabilir, ancak metinde UTF-8 karakteri olmayan baytlar var</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -265,17 +265,17 @@
     <message>
         <location line="+14"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
-        <translation type="unfinished"></translation>
+        <translation>uzunluğu tek sayıda bayt olduğundan, karakterleri iki ya da dört bayt tutan bir UTF-16 metni olamaz</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-32 olarak işaretlenmiş ama dördün katı olmayan sayıda bayt içeriyor, bu yüzden UTF-32 metni değil</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>uzunluğu dört baytın katı olmadığından, karakterlerinin her biri dört bayt tutan bir UTF-32 metni olamaz</translation>
     </message>
     <message>
         <location line="+140"/>

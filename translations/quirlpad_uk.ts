@@ -212,7 +212,7 @@
     <message>
         <location line="+6"/>
         <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation type="unfinished">файл у кодуванні UTF-16, яке зберігає лише символи, а в тексті є байти, що не утворюють символів UTF-8 {32,?} {8 ?}</translation>
+        <translation>файл у кодуванні UTF-32, яке зберігає лише символи, а в тексті є байти, що не утворюють символів UTF-8</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -269,17 +269,17 @@
     <message>
         <location line="+14"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
-        <translation type="unfinished"></translation>
+        <translation>його довжина — непарна кількість байтів — не може бути довжиною тексту UTF-16, символи якого займають два або чотири байти</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
-        <translation type="unfinished"></translation>
+        <translation>його позначено як UTF-32, але він містить кількість байтів, не кратну чотирьом, тож це не текст UTF-32</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>його довжина, не кратна чотирьом байтам, не може бути довжиною тексту UTF-32, кожен символ якого займає чотири байти</translation>
     </message>
     <message>
         <location line="+140"/>

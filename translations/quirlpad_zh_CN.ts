@@ -208,7 +208,7 @@
     <message>
         <location line="+6"/>
         <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation type="unfinished">该文件为 UTF-16 编码，只能容纳字符，而文本中有不构成 UTF-8 字符的字节 {32,?} {8 ?}</translation>
+        <translation>该文件为 UTF-32 编码，只能容纳字符，而文本中有不构成 UTF-8 字符的字节</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -265,17 +265,17 @@
     <message>
         <location line="+14"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
-        <translation type="unfinished"></translation>
+        <translation>其长度为奇数个字节，不可能是 UTF-16 文本，因为 UTF-16 的每个字符占两个或四个字节</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
-        <translation type="unfinished"></translation>
+        <translation>它标记为 UTF-32，但字节数不是四的倍数，因此不是 UTF-32 文本</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>其长度不是四字节的倍数，不可能是 UTF-32 文本，因为 UTF-32 的每个字符占四个字节</translation>
     </message>
     <message>
         <location line="+140"/>

@@ -208,7 +208,7 @@
     <message>
         <location line="+6"/>
         <source>the file is UTF-32, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
-        <translation type="unfinished">該檔案為 UTF-16 編碼，只能容納字元，而文字中有不構成 UTF-8 字元的位元組 {32,?} {8 ?}</translation>
+        <translation>該檔案為 UTF-32 編碼，只能容納字元，而文字中有不構成 UTF-8 字元的位元組</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -265,17 +265,17 @@
     <message>
         <location line="+14"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
-        <translation type="unfinished"></translation>
+        <translation>其長度為奇數個位元組，不可能是 UTF-16 文字，因為 UTF-16 的每個字元佔兩個或四個位元組</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it is marked as UTF-32 but holds a number of bytes that is not a multiple of four, so it is not UTF-32 text</source>
-        <translation type="unfinished"></translation>
+        <translation>它標示為 UTF-32，但位元組數不是四的倍數，因此不是 UTF-32 文字</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take four bytes each</source>
-        <translation type="unfinished"></translation>
+        <translation>其長度不是四位元組的倍數，不可能是 UTF-32 文字，因為 UTF-32 的每個字元佔四個位元組</translation>
     </message>
     <message>
         <location line="+140"/>
