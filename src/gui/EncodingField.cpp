@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QStatusBar>
 #include <QToolButton>
 #include <algorithm>
 #include <climits>
@@ -34,9 +33,10 @@ QString Described(const TextDocument& document) {
 
 } // namespace
 
-EncodingField::EncodingField(QWidget& window, TextDocument& document)
+EncodingField::EncodingField(QWidget& window, TStatusBar& bar, TextDocument& document)
     : QObject(&window)
     , window_(window)
+    , bar_(bar)
     , document_(document) {
     reopen_ = new QMenu(tr("Reopen with Encoding"), &window_); // owned by the window
     for (const EncodingGroup& group : EncodingGroups()) {
@@ -62,9 +62,7 @@ EncodingField::EncodingField(QWidget& window, TextDocument& document)
     field_->setFocusPolicy(Qt::NoFocus);
     field_->setPopupMode(QToolButton::InstantPopup);
     field_->setMenu(reopen_);
-    if (auto* bar = window_.findChild<QStatusBar*>()) {
-        bar->addPermanentWidget(field_);
-    }
+    bar_.AddField(field_);
     document_.SetOnLoaded([this] {
         Show();
         SayBytesNotUtf8();
@@ -83,13 +81,12 @@ void EncodingField::Show() {
 
 void EncodingField::SayBytesNotUtf8() {
     const std::uint64_t notUtf8 = document_.BytesNotUtf8();
-    auto* bar = window_.findChild<QStatusBar*>();
-    if (notUtf8 == 0 || bar == nullptr) {
+    if (notUtf8 == 0) {
         return;
     }
-    bar->showMessage(tr("%1 bytes of this file are not UTF-8; they are kept as they are.", nullptr,
-                        PluralCount(notUtf8))
-                         .arg(QLocale().toString(static_cast<qulonglong>(notUtf8))));
+    bar_.Say(tr("%1 bytes of this file are not UTF-8; they are kept as they are.", nullptr,
+                PluralCount(notUtf8))
+                 .arg(QLocale().toString(static_cast<qulonglong>(notUtf8))));
 }
 
 void EncodingField::Reopen(const FileEncoding& encoding) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/Panels.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -17,8 +19,8 @@ class EncodingField : public QObject {
     Q_OBJECT
 
 public:
-    // The field goes into the window's status bar and the submenu into its first menu.
-    EncodingField(QWidget& window, TextDocument& document);
+    // The field goes into the status bar and the submenu into the window's first menu.
+    EncodingField(QWidget& window, TStatusBar& bar, TextDocument& document);
 
 private:
     void Show();
@@ -26,6 +28,7 @@ private:
     void SayBytesNotUtf8();
 
     QWidget& window_;
+    TStatusBar& bar_;
     TextDocument& document_;
     QPointer<QToolButton> field_;
     QPointer<QMenu> reopen_;

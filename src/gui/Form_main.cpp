@@ -6,6 +6,7 @@
 #include "FileCommands.h"
 #include "Unit2.h"
 #include "errors/Translated.h"
+#include "runtime/Guarded.h"
 
 TForm1* Form1 = nullptr;
 
@@ -23,7 +24,9 @@ TForm1::TForm1(TComponent* Owner)
     CurrentFileName.clear();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    SetStatusReport({});
+}
 
 void TForm1::Dispatch(TMessage& Message) {
     if (Message.Msg == WM_DROPFILES) {
@@ -37,7 +40,11 @@ void TForm1::Dispatch(TMessage& Message) {
 // other existing file is replaced only when the user says so.
 void TForm1::FormCreate(TObject*) {
     DragAcceptFiles(*this, true);
-    encodingField_ = new EncodingField(Window(), RichEdit1->Document()); // owned by the window
+    // owned by the window
+    encodingField_ = new EncodingField(Window(), *StatusBar1, RichEdit1->Document());
+    SetStatusReport([bar = StatusBar1](const QString& message) {
+        bar->Say(message, std::chrono::seconds(10));
+    });
     SaveDialog1->SetReplaceWithoutAsking(
         [this](const std::string& path) { return RichEdit1->Lines->IsOwnFile(path); });
 }
@@ -83,7 +90,8 @@ void TForm1::Action_Rot47SelectionExecute(TObject*) {
 }
 
 void TForm1::SayNothingSelected() {
-    StatusBar1->SetSimpleText(Translated("TForm1", "Select the text to rotate first."));
+    StatusBar1->Say(
+        QString::fromStdString(Translated("TForm1", "Select the text to rotate first.")));
 }
 
 void TForm1::Action_WordWrapExecute(TObject*) {

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSessionManager>
-#include <QStatusBar>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -141,9 +140,7 @@ void UnsavedTextJournal::SayNotKept(const std::string& reason) {
     if (std::exchange(saidNotKept_, true)) {
         return;
     }
-    if (auto* bar = form_.Window().findChild<QStatusBar*>()) {
-        bar->showMessage(
-            QCoreApplication::translate("UnsavedTextJournal", "Unsaved text is not being kept: %1.")
-                .arg(QString::fromStdString(reason)));
-    }
+    form_.StatusBar1->Say(
+        QCoreApplication::translate("UnsavedTextJournal", "Unsaved text is not being kept: %1.")
+            .arg(QString::fromStdString(reason)));
 }

@@ -40,8 +40,12 @@ TStatusBar::TStatusBar(QWidget* parent)
     AttachWidget(bar_);
 }
 
-void TStatusBar::SetSimpleText(const std::string& text) {
-    bar_->showMessage(QString::fromStdString(text));
+void TStatusBar::Say(const QString& message, std::chrono::milliseconds lasting) {
+    bar_->showMessage(message, static_cast<int>(lasting.count()));
+}
+
+void TStatusBar::AddField(QWidget* field) {
+    bar_->addPermanentWidget(field);
 }
 
 void TStatusBar::SetProperty(const DescriptionProperty& property, DescriptionContext& context) {

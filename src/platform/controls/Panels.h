@@ -2,7 +2,8 @@
 
 #include "Control.h"
 
-#include <string>
+#include <QString>
+#include <chrono>
 
 class QFrame;
 class QStatusBar;
@@ -27,8 +28,10 @@ class TStatusBar : public TControl {
 public:
     explicit TStatusBar(QWidget* parent);
     void SetProperty(const DescriptionProperty& property, DescriptionContext& context) override;
-    // Shows the words until the next message.
-    void SetSimpleText(const std::string& text);
+    // The one owner of what the bar shows: a message, until the next one or for as long as
+    // given, and fields of their own at its right, which it then owns.
+    void Say(const QString& message, std::chrono::milliseconds lasting = {});
+    void AddField(QWidget* field);
 
 private:
     QStatusBar* bar_;

@@ -5,28 +5,27 @@
 #include "LongWork.h"
 #include "TypeAhead.h"
 
-#include <QApplication>
-#include <QStatusBar>
+#include <QCoreApplication>
 #include <exception>
 #include <optional>
 
 namespace {
 
-// In the status bar of every window that has one; the window a command came from may not be the
-// active one by now.
-void SayInStatusBars(const QString& message) {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* bar = window->findChild<QStatusBar*>();
-        if (bar != nullptr && window->isVisible()) {
-            bar->showMessage(message, 10000);
-        }
+std::function<void(const QString&)>& StatusReport() {
+    static std::function<void(const QString&)> report;
+    return report;
+}
+
+void SayInStatusBar(const QString& message) {
+    if (StatusReport()) {
+        StatusReport()(message);
     }
 }
 
 void SayCancelled(bool droppedHeld) {
-    SayInStatusBars(droppedHeld ? QCoreApplication::translate(
-                                      "Runtime", "Cancelled, with what was asked for meanwhile.")
-                                : QCoreApplication::translate("Runtime", "Cancelled."));
+    SayInStatusBar(droppedHeld ? QCoreApplication::translate(
+                                     "Runtime", "Cancelled, with what was asked for meanwhile.")
+                               : QCoreApplication::translate("Runtime", "Cancelled."));
 }
 
 // Returns whether the handler ran to its end.
@@ -51,7 +50,7 @@ bool RunNow(const std::function<void()>& handler) {
     if (cancelled) {
         SayCancelled(TypeAhead::DropHeld());
     } else if (!tooLate.isEmpty()) {
-        SayInStatusBars(tooLate);
+        SayInStatusBar(tooLate);
     }
     if (error) {
         ShowErrorBox(error);
@@ -70,4 +69,8 @@ bool Guarded(const std::function<void()>& handler) {
         return false;
     }
     return RunNow(handler);
+}
+
+void SetStatusReport(std::function<void(const QString& message)> report) {
+    StatusReport() = std::move(report);
 }

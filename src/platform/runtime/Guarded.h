@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 // Runs a handler called from a Qt frame as one command: its long work shares one clock and one
@@ -10,3 +11,7 @@
 // way (between its steps), or from input carried out in its turn, is part of that and runs at
 // once. Returns whether it ran to its end now.
 bool Guarded(const std::function<void()>& handler);
+
+// Where what the commands say of themselves goes (a Cancel, a Cancel that came too late): the
+// main window's status bar, handed over by the window while it exists.
+void SetStatusReport(std::function<void(const QString& message)> report);

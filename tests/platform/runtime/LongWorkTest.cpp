@@ -26,6 +26,7 @@ TEST(LongWork, ACancelPastThePointOfNoReturnIsRefusedAndSaidTooLate) {
     LongWork::SetTiming({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
     QMainWindow window;
     QStatusBar& bar = *window.statusBar();
+    SetStatusReport([&bar](const QString& message) { bar.showMessage(message); });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (const bool beforeThePoint : {true, false}) {
@@ -66,6 +67,7 @@ TEST(LongWork, ACancelPastThePointOfNoReturnIsRefusedAndSaidTooLate) {
             EXPECT_FALSE(offeredPast) << "Cancel offered past the point of no return";
         }
     }
+    SetStatusReport({});
     LongWork::SetTiming(LongWorkTiming{});
 }
 
