@@ -59,12 +59,12 @@
         </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Reopen with Encoding</source>
         <translation>Znovu otevřít s kódováním</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+51"/>
         <source>Encoding: %1</source>
         <translation>Kódování: %1</translation>
     </message>
@@ -74,7 +74,7 @@
         <translation>Kódování textu; kliknutím soubor znovu otevřete v jiném</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+9"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
         <translation>
             <numerusform>%1 bajt tohoto souboru není v UTF-8; zůstává beze změny.</numerusform>
@@ -441,7 +441,7 @@
         <translation>Neočekávaná chyba</translation>
     </message>
     <message>
-        <location filename="../src/platform/runtime/Guarded.cpp" line="+27"/>
+        <location filename="../src/platform/runtime/Guarded.cpp" line="+26"/>
         <source>Cancelled, with what was asked for meanwhile.</source>
         <translation>Zrušeno, včetně toho, co bylo mezitím zadáno.</translation>
     </message>
@@ -622,7 +622,7 @@ Hint</extracomment>
         <translation>Úpravy</translation>
     </message>
     <message>
-        <location filename="../src/gui/Form_main.cpp" line="+86"/>
+        <location filename="../src/gui/Form_main.cpp" line="+94"/>
         <source>Select the text to rotate first.</source>
         <translation>Nejprve vyberte text, který se má převést.</translation>
     </message>
@@ -681,12 +681,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+118"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
         <source>%1 cannot be written</source>
         <translation>%1 nelze zapsat</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>Neuložený text se neuchovává: %1.</translation>
     </message>

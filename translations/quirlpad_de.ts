@@ -58,12 +58,12 @@
         </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Reopen with Encoding</source>
         <translation>Mit Kodierung erneut öffnen</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+51"/>
         <source>Encoding: %1</source>
         <translation>Kodierung: %1</translation>
     </message>
@@ -73,7 +73,7 @@
         <translation>Die Kodierung des Textes; klicken, um die Datei in einer anderen erneut zu öffnen</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+9"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
         <translation>
             <numerusform>%1 Byte dieser Datei ist kein UTF-8; es bleibt, wie es ist.</numerusform>
@@ -437,7 +437,7 @@
         <translation>Unerwarteter Fehler</translation>
     </message>
     <message>
-        <location filename="../src/platform/runtime/Guarded.cpp" line="+27"/>
+        <location filename="../src/platform/runtime/Guarded.cpp" line="+26"/>
         <source>Cancelled, with what was asked for meanwhile.</source>
         <translation>Abgebrochen, ebenso alles, was inzwischen angefordert wurde.</translation>
     </message>
@@ -618,7 +618,7 @@ Hint</extracomment>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/gui/Form_main.cpp" line="+86"/>
+        <location filename="../src/gui/Form_main.cpp" line="+94"/>
         <source>Select the text to rotate first.</source>
         <translation>Wählen Sie zuerst den Text aus, der rotiert werden soll.</translation>
     </message>
@@ -677,12 +677,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+118"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
         <source>%1 cannot be written</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>Ungespeicherter Text wird nicht gesichert: %1.</translation>
     </message>

@@ -12,7 +12,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+59"/>
+        <location line="+65"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
         <translation>
             <numerusform>%1 byte of this file is not UTF-8; it is kept as it is.</numerusform>

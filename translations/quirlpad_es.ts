@@ -58,12 +58,12 @@
         </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Reopen with Encoding</source>
         <translation>Reabrir con codificación</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+51"/>
         <source>Encoding: %1</source>
         <translation>Codificación: %1</translation>
     </message>
@@ -73,7 +73,7 @@
         <translation>La codificación del texto; haga clic para reabrir el archivo en otra</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+9"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
         <translation>
             <numerusform>%1 byte de este archivo no es UTF-8; se conserva tal cual.</numerusform>
@@ -437,7 +437,7 @@
         <translation>Error inesperado</translation>
     </message>
     <message>
-        <location filename="../src/platform/runtime/Guarded.cpp" line="+27"/>
+        <location filename="../src/platform/runtime/Guarded.cpp" line="+26"/>
         <source>Cancelled, with what was asked for meanwhile.</source>
         <translation>Cancelado, junto con lo que se pidió mientras tanto.</translation>
     </message>
@@ -618,7 +618,7 @@ Hint</extracomment>
         <translation>Edición</translation>
     </message>
     <message>
-        <location filename="../src/gui/Form_main.cpp" line="+86"/>
+        <location filename="../src/gui/Form_main.cpp" line="+94"/>
         <source>Select the text to rotate first.</source>
         <translation>Seleccione primero el texto que desea rotar.</translation>
     </message>
@@ -677,12 +677,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+118"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
         <source>%1 cannot be written</source>
         <translation>no se puede escribir en %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>El texto sin guardar no se está conservando: %1.</translation>
     </message>

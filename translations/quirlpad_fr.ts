@@ -58,12 +58,12 @@
         </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Reopen with Encoding</source>
         <translation>Rouvrir avec l’encodage</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+51"/>
         <source>Encoding: %1</source>
         <translation>Encodage&#xa0;: %1</translation>
     </message>
@@ -73,7 +73,7 @@
         <translation>L’encodage du texte&#xa0;; cliquez pour rouvrir le fichier dans un autre</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+9"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
         <translation>
             <numerusform>%1 octet de ce fichier n’est pas en UTF-8&#xa0;; il est conservé tel quel.</numerusform>
@@ -437,7 +437,7 @@
         <translation>Erreur inattendue</translation>
     </message>
     <message>
-        <location filename="../src/platform/runtime/Guarded.cpp" line="+27"/>
+        <location filename="../src/platform/runtime/Guarded.cpp" line="+26"/>
         <source>Cancelled, with what was asked for meanwhile.</source>
         <translation>Annulé, ainsi que ce qui a été demandé entre-temps.</translation>
     </message>
@@ -618,7 +618,7 @@ Hint</extracomment>
         <translation>Édition</translation>
     </message>
     <message>
-        <location filename="../src/gui/Form_main.cpp" line="+86"/>
+        <location filename="../src/gui/Form_main.cpp" line="+94"/>
         <source>Select the text to rotate first.</source>
         <translation>Sélectionnez d’abord le texte à transformer.</translation>
     </message>
@@ -677,12 +677,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+118"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
         <source>%1 cannot be written</source>
         <translation>impossible d’écrire dans %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>Le texte non enregistré n’est pas conservé&#xa0;: %1.</translation>
     </message>

@@ -57,12 +57,12 @@
         </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Reopen with Encoding</source>
         <translation>エンコーディングを指定して開き直す</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+51"/>
         <source>Encoding: %1</source>
         <translation>エンコーディング: %1</translation>
     </message>
@@ -72,7 +72,7 @@
         <translation>テキストのエンコーディングです。クリックすると別のエンコーディングでファイルを開き直します</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+9"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
         <translation>
             <numerusform>このファイルの %1 バイトは UTF-8 ではありません。そのまま保持します。</numerusform>
@@ -433,7 +433,7 @@
         <translation>予期しないエラー</translation>
     </message>
     <message>
-        <location filename="../src/platform/runtime/Guarded.cpp" line="+27"/>
+        <location filename="../src/platform/runtime/Guarded.cpp" line="+26"/>
         <source>Cancelled, with what was asked for meanwhile.</source>
         <translation>キャンセルしました。その間に指示された操作も取り消しました。</translation>
     </message>
@@ -614,7 +614,7 @@ Hint</extracomment>
         <translation>編集(&amp;E)</translation>
     </message>
     <message>
-        <location filename="../src/gui/Form_main.cpp" line="+86"/>
+        <location filename="../src/gui/Form_main.cpp" line="+94"/>
         <source>Select the text to rotate first.</source>
         <translation>先に変換するテキストを選択してください。</translation>
     </message>
@@ -673,12 +673,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+118"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
         <source>%1 cannot be written</source>
         <translation>%1 に書き込めません</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>未保存のテキストを保持できていません: %1。</translation>
     </message>

@@ -57,12 +57,12 @@
         </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Reopen with Encoding</source>
         <translation>다른 인코딩으로 다시 열기</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+51"/>
         <source>Encoding: %1</source>
         <translation>인코딩: %1</translation>
     </message>
@@ -72,7 +72,7 @@
         <translation>텍스트의 인코딩입니다. 클릭하면 파일을 다른 인코딩으로 다시 엽니다</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+9"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
         <translation>
             <numerusform>이 파일에 UTF-8이 아닌 바이트가 %1개 있습니다. 그대로 유지됩니다.</numerusform>
@@ -433,7 +433,7 @@
         <translation>예기치 않은 오류가 발생했습니다</translation>
     </message>
     <message>
-        <location filename="../src/platform/runtime/Guarded.cpp" line="+27"/>
+        <location filename="../src/platform/runtime/Guarded.cpp" line="+26"/>
         <source>Cancelled, with what was asked for meanwhile.</source>
         <translation>취소했습니다. 그동안 요청한 작업도 함께 취소했습니다.</translation>
     </message>
@@ -614,7 +614,7 @@ Hint</extracomment>
         <translation>편집(&amp;E)</translation>
     </message>
     <message>
-        <location filename="../src/gui/Form_main.cpp" line="+86"/>
+        <location filename="../src/gui/Form_main.cpp" line="+94"/>
         <source>Select the text to rotate first.</source>
         <translation>먼저 변환할 텍스트를 선택하십시오.</translation>
     </message>
@@ -673,12 +673,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+118"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
         <source>%1 cannot be written</source>
         <translation>%1에 쓸 수 없습니다</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>저장하지 않은 텍스트를 보관하지 못하고 있습니다: %1.</translation>
     </message>

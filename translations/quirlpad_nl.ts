@@ -58,12 +58,12 @@
         </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Reopen with Encoding</source>
         <translation>Opnieuw openen met codering</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+51"/>
         <source>Encoding: %1</source>
         <translation>Codering: %1</translation>
     </message>
@@ -73,7 +73,7 @@
         <translation>De codering van de tekst; klik om het bestand opnieuw te openen in een andere codering</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+9"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
         <translation>
             <numerusform>%1 byte van dit bestand is geen UTF-8; die blijft ongewijzigd.</numerusform>
@@ -437,7 +437,7 @@
         <translation>Onverwachte fout</translation>
     </message>
     <message>
-        <location filename="../src/platform/runtime/Guarded.cpp" line="+27"/>
+        <location filename="../src/platform/runtime/Guarded.cpp" line="+26"/>
         <source>Cancelled, with what was asked for meanwhile.</source>
         <translation>Geannuleerd, samen met wat er intussen werd gevraagd.</translation>
     </message>
@@ -618,7 +618,7 @@ Hint</extracomment>
         <translation>Be&amp;werken</translation>
     </message>
     <message>
-        <location filename="../src/gui/Form_main.cpp" line="+86"/>
+        <location filename="../src/gui/Form_main.cpp" line="+94"/>
         <source>Select the text to rotate first.</source>
         <translation>Selecteer eerst de tekst die u wilt omzetten.</translation>
     </message>
@@ -677,12 +677,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+118"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
         <source>%1 cannot be written</source>
         <translation>%1 kan niet worden geschreven</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>Niet-opgeslagen tekst wordt niet bewaard: %1.</translation>
     </message>

@@ -59,12 +59,12 @@
         </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Reopen with Encoding</source>
         <translation>Открыть заново в кодировке</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+51"/>
         <source>Encoding: %1</source>
         <translation>Кодировка: %1</translation>
     </message>
@@ -74,7 +74,7 @@
         <translation>Кодировка текста; щёлкните, чтобы открыть файл заново в другой</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+9"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
         <translation>
             <numerusform>%1 байт этого файла не относится к UTF-8 и остаётся без изменений.</numerusform>
@@ -441,7 +441,7 @@
         <translation>Непредвиденная ошибка</translation>
     </message>
     <message>
-        <location filename="../src/platform/runtime/Guarded.cpp" line="+27"/>
+        <location filename="../src/platform/runtime/Guarded.cpp" line="+26"/>
         <source>Cancelled, with what was asked for meanwhile.</source>
         <translation>Отменено вместе со всем, что было запрошено за это время.</translation>
     </message>
@@ -622,7 +622,7 @@ Hint</extracomment>
         <translation>Правка</translation>
     </message>
     <message>
-        <location filename="../src/gui/Form_main.cpp" line="+86"/>
+        <location filename="../src/gui/Form_main.cpp" line="+94"/>
         <source>Select the text to rotate first.</source>
         <translation>Сначала выделите текст, который нужно преобразовать.</translation>
     </message>
@@ -681,12 +681,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+118"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
         <source>%1 cannot be written</source>
         <translation>не удаётся записать %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>Резервная копия несохранённого текста не ведётся: %1.</translation>
     </message>

@@ -57,12 +57,12 @@
         </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
         <source>Reopen with Encoding</source>
         <translation>Kodlama ile Yeniden Aç</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+51"/>
         <source>Encoding: %1</source>
         <translation>Kodlama: %1</translation>
     </message>
@@ -72,7 +72,7 @@
         <translation>Metnin kodlaması; dosyayı başka bir kodlamayla yeniden açmak için tıklayın</translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+9"/>
         <source>%1 bytes of this file are not UTF-8; they are kept as they are.</source>
         <translation>
             <numerusform>Bu dosyanın %1 baytı UTF-8 değil; olduğu gibi korunuyor.</numerusform>
@@ -433,7 +433,7 @@
         <translation>Beklenmeyen hata</translation>
     </message>
     <message>
-        <location filename="../src/platform/runtime/Guarded.cpp" line="+27"/>
+        <location filename="../src/platform/runtime/Guarded.cpp" line="+26"/>
         <source>Cancelled, with what was asked for meanwhile.</source>
         <translation>İptal edildi; bu arada istenenler de iptal edildi.</translation>
     </message>
@@ -614,7 +614,7 @@ Hint</extracomment>
         <translation>Dü&amp;zen</translation>
     </message>
     <message>
-        <location filename="../src/gui/Form_main.cpp" line="+86"/>
+        <location filename="../src/gui/Form_main.cpp" line="+94"/>
         <source>Select the text to rotate first.</source>
         <translation>Önce dönüştürülecek metni seçin.</translation>
     </message>
@@ -673,12 +673,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+118"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
         <source>%1 cannot be written</source>
         <translation>%1 yazılamıyor</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>Kaydedilmemiş metin saklanmıyor: %1.</translation>
     </message>

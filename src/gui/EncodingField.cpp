@@ -2,6 +2,7 @@
 
 #include "codepages/EncodingGroups.h"
 #include "codepages/EncodingNames.h"
+#include "controls/Menus.h"
 #include "document/TextDocument.h"
 #include "runtime/Guarded.h"
 
@@ -31,6 +32,8 @@ QString Described(const TextDocument& document) {
         .arg(name, QLocale().toString(static_cast<qulonglong>(notUtf8)));
 }
 
+constexpr const char* kReopenCaption = QT_TRANSLATE_NOOP("EncodingField", "Reopen with Encoding");
+
 } // namespace
 
 EncodingField::EncodingField(QWidget& window, TStatusBar& bar, TextDocument& document)
@@ -38,7 +41,7 @@ EncodingField::EncodingField(QWidget& window, TStatusBar& bar, TextDocument& doc
     , window_(window)
     , bar_(bar)
     , document_(document) {
-    reopen_ = new QMenu(tr("Reopen with Encoding"), &window_); // owned by the window
+    reopen_ = new QMenu(tr(kReopenCaption), &window_); // owned by the window
     for (const EncodingGroup& group : EncodingGroups()) {
         QMenu* menu = reopen_;
         if (!group.name.isEmpty()) {
@@ -54,7 +57,13 @@ EncodingField::EncodingField(QWidget& window, TStatusBar& bar, TextDocument& doc
     }
     if (auto* bar = window_.findChild<QMenuBar*>(); bar && !bar->actions().isEmpty()) {
         if (QMenu* file = bar->actions().front()->menu()) {
-            file->addMenu(reopen_);
+            const QAction* added = file->addMenu(reopen_);
+            std::vector<CaptionedAction> items;
+            for (QAction* item : file->actions()) {
+                items.push_back(
+                    {item, item == added ? QString::fromLatin1(kReopenCaption) : QString()});
+            }
+            AssignAccessKeys(items);
         }
     }
     field_ = new QToolButton(&window_); // owned by the status bar once added

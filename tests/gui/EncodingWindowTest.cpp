@@ -53,7 +53,7 @@ protected:
     QMenu& ReopenMenu() {
         QMenu* file = Main().Window().findChild<QMenuBar*>()->actions().front()->menu();
         QMenu* reopen = file->actions().back()->menu();
-        EXPECT_EQ(reopen->title(), "Reopen with Encoding");
+        EXPECT_EQ(reopen->title().remove(QLatin1Char('&')), "Reopen with Encoding");
         return *reopen;
     }
     // The item of the encoding, in the menu or in one of its script's submenus.

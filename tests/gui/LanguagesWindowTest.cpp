@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -163,6 +164,34 @@ TEST_P(WindowInLanguage, MenusToolbarNamesAndMessagesSpeakIt) {
     StartAgain(QMessageBox::No);
     ASSERT_FALSE(question_.isEmpty());
     ExpectNoEnglishWords({{"restore question", question_}});
+}
+
+// Every item of each menu is reached by a letter of its own that the language's keyboard types:
+// one of its words, or, where its desktops write it so, a Latin letter after them: "打开(&O)".
+TEST_P(WindowInLanguage, EveryMenuItemHasAnAccessLetterOfItsOwn) {
+    std::vector<QList<QAction*>> menus = {
+        Main().FindComponent<TPopupMenu>("PopupMenu1").Menu()->actions()};
+    for (const char* name : {"File1", "Edit1"}) {
+        menus.push_back(MenuItem(name).menu()->actions());
+    }
+    for (const QList<QAction*>& menu : menus) {
+        std::set<QChar> letters;
+        for (const QAction* action : menu) {
+            if (action->isSeparator() || action->text().isEmpty()) {
+                continue;
+            }
+            const QString text = action->text();
+            const qsizetype at = text.indexOf('&');
+            ASSERT_TRUE(at >= 0 && at + 1 < text.size()) << text.toStdString();
+            const QChar letter = text[at + 1];
+            const QChar::Script script = letter.script();
+            EXPECT_FALSE(script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+                         script == QChar::Script_Katakana || script == QChar::Script_Hangul)
+                << "no key types " << text.toStdString();
+            EXPECT_TRUE(letters.insert(letter.toLower()).second)
+                << "taken twice: " << text.toStdString();
+        }
+    }
 }
 
 // Other scripts and three plural forms, and the languages spoken longest.

@@ -10,6 +10,7 @@ void TAction::SetProperty(const DescriptionProperty& property, DescriptionContex
         {"Caption",
          [](auto& self, const auto& property, auto& context) {
              self.caption_ = TextValue(property, context);
+             self.writtenCaption_ = QString::fromStdString(StringValue(property));
          }},
         {"ImageIndex",
          [](auto& self, const auto& property, auto&) {

@@ -15,10 +15,13 @@ public:
     // Runs the handler; errors are shown, never passed on to the caller's Qt frame.
     void Execute();
     const QString& Caption() const { return caption_; }
+    // As the description writes it, before it is translated.
+    const QString& WrittenCaption() const { return writtenCaption_; }
     int ImageIndex() const { return imageIndex_; }
 
 private:
     QString caption_;
+    QString writtenCaption_;
     int imageIndex_ = -1;
     TNotifyEvent onExecute_;
 };

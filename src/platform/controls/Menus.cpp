@@ -7,17 +7,61 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <optional>
 #include <set>
 
 namespace {
-std::vector<QAction*> ActionsOf(const std::vector<TMenuItem*>& items) {
-    std::vector<QAction*> actions;
-    for (const TMenuItem* item : items) {
-        actions.push_back(item->Action());
-    }
-    return actions;
+
+// Scripts whose desktops give a menu item a Latin access letter after its words.
+bool WrittenWithoutLatinKeys(QChar c) {
+    const QChar::Script script = c.script();
+    return script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+           script == QChar::Script_Katakana || script == QChar::Script_Hangul;
 }
+
+bool TypedAsItIs(QChar c) {
+    return c.isLetterOrNumber() && !WrittenWithoutLatinKeys(c);
+}
+
+std::optional<QChar> MarkedLetter(const QString& caption) {
+    const qsizetype at = caption.indexOf(QLatin1Char('&'));
+    if (at < 0 || at + 1 >= caption.size()) {
+        return std::nullopt;
+    }
+    return caption[at + 1].toLower();
+}
+
+// Marks the first letter of the caption not taken yet; false when none is free.
+bool MarkInWords(QString& caption, std::set<QChar>& taken) {
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (TypedAsItIs(caption[i]) && taken.insert(caption[i].toLower()).second) {
+            caption.insert(i, QLatin1Char('&'));
+            return true;
+        }
+    }
+    return false;
+}
+
+// Adds the first free Latin letter of the caption as written, else of the alphabet, after it.
+void MarkAfterWords(QString& caption, const QString& written, std::set<QChar>& taken) {
+    const QString candidates = written + QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    for (const QChar c : candidates) {
+        if (c.unicode() < 0x80 && c.isLetterOrNumber() && taken.insert(c.toLower()).second) {
+            caption += QStringLiteral("(&%1)").arg(c.toUpper());
+            return;
+        }
+    }
+}
+
+std::vector<CaptionedAction> CaptionsOf(const std::vector<TMenuItem*>& items) {
+    std::vector<CaptionedAction> captions;
+    for (const TMenuItem* item : items) {
+        captions.push_back({item->Action(), item->WrittenCaption()});
+    }
+    return captions;
+}
+
 } // namespace
 
 TMenuItem::TMenuItem(QWidget* parent)
@@ -52,6 +96,7 @@ void TMenuItem::SetProperty(const DescriptionProperty& property, DescriptionCont
         {"Caption",
          [](auto& self, const auto& property, auto& context) {
              self.action_->setText(TextValue(property, context));
+             self.writtenCaption_ = QString::fromStdString(StringValue(property));
          }},
         {"Action",
          [](auto& self, const auto& property, auto& context) {
@@ -78,11 +123,12 @@ void TMenuItem::SetProperty(const DescriptionProperty& property, DescriptionCont
 void TMenuItem::Loaded() {
     if (linked_ != nullptr && action_->text().isEmpty()) {
         action_->setText(linked_->Caption());
+        writtenCaption_ = linked_->WrittenCaption();
     }
     if (linked_ != nullptr && imageIndex_ < 0) {
         imageIndex_ = linked_->ImageIndex();
     }
-    AssignAccessKeys(ActionsOf(items_));
+    AssignAccessKeys(CaptionsOf(items_));
 }
 
 void TMenuItem::ShowImages(const TImageList* images) {
@@ -120,7 +166,7 @@ void TMenu::Loaded() {
     for (TMenuItem* item : items_) {
         item->ShowImages(images_);
     }
-    AssignAccessKeys(ActionsOf(items_));
+    AssignAccessKeys(CaptionsOf(items_));
 }
 
 TMainMenu::TMainMenu(QWidget* parent)
@@ -139,20 +185,22 @@ void TPopupMenu::AddItem(QAction* action) {
     menu_->addAction(action);
 }
 
-void AssignAccessKeys(const std::vector<QAction*>& siblings) {
+void AssignAccessKeys(const std::vector<CaptionedAction>& siblings) {
     std::set<QChar> taken;
-    for (QAction* action : siblings) {
-        QString caption = action->text();
-        if (caption.contains(QLatin1Char('&'))) {
+    for (const CaptionedAction& sibling : siblings) {
+        if (const std::optional<QChar> letter = MarkedLetter(sibling.action->text())) {
+            taken.insert(*letter);
+        }
+    }
+    for (const CaptionedAction& sibling : siblings) {
+        QString caption = sibling.action->text();
+        if (caption.isEmpty() || caption.contains(QLatin1Char('&'))) {
             continue;
         }
-        for (qsizetype i = 0; i < caption.size(); ++i) {
-            const QChar letter = caption[i].toLower();
-            if (letter.isLetterOrNumber() && taken.insert(letter).second) {
-                caption.insert(i, QLatin1Char('&'));
-                action->setText(caption);
-                break;
-            }
+        if (!MarkInWords(caption, taken) &&
+            std::any_of(caption.begin(), caption.end(), WrittenWithoutLatinKeys)) {
+            MarkAfterWords(caption, sibling.written, taken);
         }
+        sibling.action->setText(caption);
     }
 }

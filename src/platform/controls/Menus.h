@@ -19,12 +19,15 @@ public:
     void Loaded() override;
 
     QAction* Action() const { return action_; }
+    // The caption as the description writes it, before it is translated.
+    const QString& WrittenCaption() const { return writtenCaption_; }
     // Pictures come from the menu's image list, which is known once the whole menu is built.
     void ShowImages(const TImageList* images);
 
 private:
     QWidget* parent_;
     QPointer<QAction> action_;
+    QString writtenCaption_;
     QPointer<QMenu> submenu_;
     std::vector<TMenuItem*> items_;
     TAction* linked_ = nullptr;
@@ -70,5 +73,11 @@ private:
     QPointer<QMenu> menu_;
 };
 
-// Gives each caption an access letter not yet taken among its siblings, as desktop menus do.
-void AssignAccessKeys(const std::vector<QAction*>& siblings);
+// Gives each caption an access letter not yet taken among its siblings, as desktop menus do: the
+// letters captions carry are kept; the others get their first free letter, or, in scripts whose
+// desktops write one after the words, a Latin letter of the caption as written, as "打开(&O)".
+struct CaptionedAction {
+    QAction* action;
+    QString written; // the caption before it was translated
+};
+void AssignAccessKeys(const std::vector<CaptionedAction>& siblings);
