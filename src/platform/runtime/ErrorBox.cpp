@@ -16,6 +16,12 @@ QString MessageText(const std::string& message) {
     return QString::fromLocal8Bit(message);
 #endif
 }
+
+bool EndsAsCjkSentence(const QString& message) {
+    static const QString stops = QStringLiteral("\u3002\uFF0E\uFF01\uFF1F");
+    return stops.contains(message.back());
+}
+
 } // namespace
 
 std::optional<QString> ErrorBoxText(std::exception_ptr error) {
@@ -35,8 +41,9 @@ std::optional<QString> ErrorBoxText(std::exception_ptr error) {
         message = QCoreApplication::translate("Runtime", "Unexpected error");
     }
     // By character code, as error boxes always did: so "?" and "!" get one too, which no
-    // message of ours ends in.
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
+    // message of ours ends in. A sentence already ended in Chinese or Japanese ("。") is not
+    // ended twice.
+    if (!message.isEmpty() && message.back() > QLatin1Char('.') && !EndsAsCjkSentence(message)) {
         message += QLatin1Char('.');
     }
     return message;

@@ -19,6 +19,8 @@ TEST(ErrorBox, AFullStopEndsEveryMessageThatNeedsOne) {
         {"Ends in a space ", "Ends in a space "},
         {"Ends in a comma,", "Ends in a comma,"},
         {"Ends in a slash/", "Ends in a slash/."},
+        {"\u65E0\u6CD5\u6253\u5F00\u3002", "\u65E0\u6CD5\u6253\u5F00\u3002"},
+        {"\u65E0\u6CD5\u6253\u5F00\uFF01", "\u65E0\u6CD5\u6253\u5F00\uFF01"},
         {"", ""},
     };
     for (const auto& [message, shown] : cases) {
