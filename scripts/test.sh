@@ -24,7 +24,9 @@ scripts/install-deps.sh "${groups[@]}"
 # between the test programs.
 windows_suite() {
     export WINEPREFIX=$PWD/build/windows/wine
-    [[ -f $WINEPREFIX/system.reg ]] || bash toolchains/windows/make-qp-win-mingw.sh wine >/dev/null
+    if [[ ! -f $WINEPREFIX/system.reg ]]; then
+        bash toolchains/windows/make-qp-win-mingw.sh wine >/dev/null || return 1
+    fi
     scripts/build.sh windows -DBUILD_TESTING=ON || return 1
     WINEDEBUG=-all wineserver -p >/dev/null 2>&1
     local status=0
@@ -38,26 +40,42 @@ windows_suite() {
     return $status
 }
 
+# Under ThreadSanitizer only the test programs of the threads' tests are built.
+threads_tests='^(InPlaceCipher|LongWorkWindow|LongWork|ScintillaAssumptions|Guarded)\.'
+threads_programs=(gui_tests runtime_tests scintilla_tests)
+
 failed=()
+times=()
 for flavour in "${flavours[@]}"; do
     echo "== $flavour"
+    start=$SECONDS
     if [[ $flavour == windows ]]; then
         scripts/install-deps.sh build windows
         windows_suite || failed+=("$flavour")
+        echo "== $flavour took $((SECONDS - start)) s"
+        times+=("$flavour $((SECONDS - start)) s")
         continue
     fi
     selection=()
+    programs=()
     if [[ $flavour == tsan ]]; then
-        selection=(--tests-regex '^(InPlaceCipher|LongWorkWindow|LongWork|ScintillaAssumptions|Guarded)\.')
+        selection=(--tests-regex "$threads_tests")
+        programs=("${threads_programs[@]}")
         # Reports from Qt's own libraries, not built for it, are left out; see the suppressions.
         export TSAN_OPTIONS="ignore_noninstrumented_modules=1 suppressions=$PWD/tests/support/tsan-suppressions.txt"
     fi
-    if ! scripts/build.sh "$flavour" -DBUILD_TESTING=ON "${cmake_options[@]}" ||
-        ! ctest --test-dir "build/$flavour" --output-on-failure --timeout 300 \
-            --parallel "$(nproc)" "${selection[@]}"; then
+    if ! scripts/build.sh "$flavour" -DBUILD_TESTING=ON "${cmake_options[@]}" "${programs[@]}"; then
         failed+=("$flavour")
+    else
+        built=$SECONDS
+        ctest --test-dir "build/$flavour" --output-on-failure --timeout 300 --parallel "$(nproc)" \
+            "${selection[@]}" || failed+=("$flavour")
+        echo "== $flavour: built in $((built - start)) s, tested in $((SECONDS - built)) s"
     fi
+    echo "== $flavour took $((SECONDS - start)) s"
+    times+=("$flavour $((SECONDS - start)) s")
 done
+(IFS=,; echo "times: ${times[*]}")
 if [[ ${#failed[@]} -gt 0 ]]; then
     echo "failed: ${failed[*]}" >&2
     exit 1
