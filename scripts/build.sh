@@ -16,10 +16,14 @@ for argument in "$@"; do
     if [[ $argument == -D* ]]; then cmake_options+=("$argument"); else targets+=("$argument"); fi
 done
 precompiled=(-DQUIRLPAD_PRECOMPILED_HEADERS=ON)
+# A sanitizer's report names the function, file and line of each frame: line tables are enough,
+# and a fifth of the compiling less than full debug information.
+sanitized=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+    "${precompiled[@]}")
 case "$flavour" in
     release) options=(-DCMAKE_BUILD_TYPE=Release -DQUIRLPAD_PRECOMPILED_HEADERS=OFF) ;;
-    asan) options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRLPAD_SANITIZE=ON "${precompiled[@]}") ;;
-    tsan) options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIRLPAD_SANITIZE_THREADS=ON "${precompiled[@]}") ;;
+    asan) options=("${sanitized[@]}" -DQUIRLPAD_SANITIZE=ON) ;;
+    tsan) options=("${sanitized[@]}" -DQUIRLPAD_SANITIZE_THREADS=ON) ;;
     fuzz)
         scripts/install-deps.sh build fuzz
         options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUIRLPAD_FUZZ=ON)
