@@ -45,4 +45,13 @@ function(quirlpad_precompiled_headers target kind)
         quirlpad_strict(${holder})
     endif()
     target_precompile_headers(${target} REUSE_FROM ${holder})
+    # GCC before 13 keeps no #pragma GCC diagnostic in a precompiled header, so the warnings that
+    # libstdc++ turns off around its own string copies come back, false, in the test programs
+    # built with -O3 (MinGW's): off here for them, on in the release flavour, which has no
+    # precompiled header, and under GCC 13 and later.
+    if(kind MATCHES "tests$" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+            AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+            -Wno-stringop-overread)
+    endif()
 endfunction()
