@@ -20,6 +20,14 @@ flavours=("$@")
 [[ ${#flavours[@]} -gt 0 ]] || flavours=(release asan tsan)
 
 scripts/install-deps.sh "${groups[@]}"
+# CTest starts the tests it knows to be long first, so that the rest run beside them instead of
+# after them; a fresh build knows them from tests/test-times.txt, later ones from their own runs.
+know_test_times() {
+    local times_file=$1/Testing/Temporary/CTestCostData.txt
+    [[ -f $times_file ]] && return
+    mkdir -p "$(dirname "$times_file")"
+    cp tests/test-times.txt "$times_file"
+}
 # The Windows build's tests run under Wine, in a Windows of their own beside the build, kept up
 # between the test programs.
 windows_suite() {
@@ -32,6 +40,7 @@ windows_suite() {
     local status=0
     # The Windows services start outside the suite, so none holds a test's output open.
     WINEDEBUG=-all wine cmd /c exit >/dev/null 2>&1 || true
+    know_test_times build/windows
     ctest --test-dir build/windows --output-on-failure --timeout 300 --parallel "$(nproc)" || status=1
     wineserver -k || true
     echo "Skipped on Windows, with their reasons:"
@@ -68,6 +77,7 @@ for flavour in "${flavours[@]}"; do
         failed+=("$flavour")
     else
         built=$SECONDS
+        know_test_times "build/$flavour"
         ctest --test-dir "build/$flavour" --output-on-failure --timeout 300 --parallel "$(nproc)" \
             "${selection[@]}" || failed+=("$flavour")
         echo "== $flavour: built in $((built - start)) s, tested in $((SECONDS - built)) s"
