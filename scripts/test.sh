@@ -19,7 +19,9 @@ fi
 flavours=("$@")
 [[ ${#flavours[@]} -gt 0 ]] || flavours=(release asan tsan)
 
+installing=$SECONDS
 scripts/install-deps.sh "${groups[@]}"
+echo "== what was missing installed in $((SECONDS - installing)) s"
 # CTest starts the tests it knows to be long first, so that the rest run beside them instead of
 # after them; a fresh build knows them from tests/test-times.txt, later ones from their own runs.
 know_test_times() {
