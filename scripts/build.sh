@@ -17,13 +17,16 @@ for argument in "$@"; do
 done
 precompiled=(-DQUIRLPAD_PRECOMPILED_HEADERS=ON)
 # A sanitizer's report names the function, file and line of each frame: line tables are enough,
-# and a fifth of the compiling less than full debug information.
-sanitized=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
-    "${precompiled[@]}")
+# and a fifth of the compiling less than full debug information. AddressSanitizer needs no more
+# than -O1 (its own advice), which compiles in a fifth less time again than -O2 and runs the
+# suite about as fast.
+sanitized=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "${precompiled[@]}")
 case "$flavour" in
     release) options=(-DCMAKE_BUILD_TYPE=Release -DQUIRLPAD_PRECOMPILED_HEADERS=OFF) ;;
-    asan) options=("${sanitized[@]}" -DQUIRLPAD_SANITIZE=ON) ;;
-    tsan) options=("${sanitized[@]}" -DQUIRLPAD_SANITIZE_THREADS=ON) ;;
+    asan) options=("${sanitized[@]}" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
+        -DQUIRLPAD_SANITIZE=ON) ;;
+    tsan) options=("${sanitized[@]}" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+        -DQUIRLPAD_SANITIZE_THREADS=ON) ;;
     fuzz)
         scripts/install-deps.sh build fuzz
         options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUIRLPAD_FUZZ=ON)
