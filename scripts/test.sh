@@ -87,7 +87,8 @@ for flavour in "${flavours[@]}"; do
     echo "== $flavour took $((SECONDS - start)) s"
     times+=("$flavour $((SECONDS - start)) s")
 done
-(IFS=,; echo "times: ${times[*]}")
+printf -v summary '%s, ' "${times[@]}"
+echo "times: ${summary%, }"
 if [[ ${#failed[@]} -gt 0 ]]; then
     echo "failed: ${failed[*]}" >&2
     exit 1
