@@ -42,6 +42,9 @@ echo "== debootstrap $release from $mirror"
 debootstrap --variant=minbase --include=git,ca-certificates,sudo "$release" "$root" "$mirror" \
     > "$root.debootstrap.log" 2>&1 || { cat "$root.debootstrap.log" >&2; rm -f "$root.debootstrap.log"; exit 1; }
 rm -f "$root.debootstrap.log"
+echo "== debootstrap took $SECONDS s"
+# The root is thrown away after the run: dpkg need not wait for each file to reach the disk.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/quirlpad-unsafe-io"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 mount -t proc proc "$root/proc"
 mount -t sysfs sys "$root/sys"

@@ -19,17 +19,30 @@ fi
 flavours=("$@")
 [[ ${#flavours[@]} -gt 0 ]] || flavours=(release asan tsan)
 
+installing=$SECONDS
 scripts/install-deps.sh "${groups[@]}"
+echo "== what was missing installed in $((SECONDS - installing)) s"
+# CTest starts the tests it knows to be long first, so that the rest run beside them instead of
+# after them; a fresh build knows them from tests/test-times.txt, later ones from their own runs.
+know_test_times() {
+    local times_file=$1/Testing/Temporary/CTestCostData.txt
+    [[ -f $times_file ]] && return
+    mkdir -p "$(dirname "$times_file")"
+    cp tests/test-times.txt "$times_file"
+}
 # The Windows build's tests run under Wine, in a Windows of their own beside the build, kept up
 # between the test programs.
 windows_suite() {
     export WINEPREFIX=$PWD/build/windows/wine
-    [[ -f $WINEPREFIX/system.reg ]] || bash toolchains/windows/make-qp-win-mingw.sh wine >/dev/null
+    if [[ ! -f $WINEPREFIX/system.reg ]]; then
+        bash toolchains/windows/make-qp-win-mingw.sh wine >/dev/null || return 1
+    fi
     scripts/build.sh windows -DBUILD_TESTING=ON || return 1
     WINEDEBUG=-all wineserver -p >/dev/null 2>&1
     local status=0
     # The Windows services start outside the suite, so none holds a test's output open.
     WINEDEBUG=-all wine cmd /c exit >/dev/null 2>&1 || true
+    know_test_times build/windows
     ctest --test-dir build/windows --output-on-failure --timeout 300 --parallel "$(nproc)" || status=1
     wineserver -k || true
     echo "Skipped on Windows, with their reasons:"
@@ -38,26 +51,44 @@ windows_suite() {
     return $status
 }
 
+# Under ThreadSanitizer only the test programs of the threads' tests are built.
+threads_tests='^(InPlaceCipher|LongWorkWindow|LongWork|ScintillaAssumptions|Guarded)\.'
+threads_programs=(gui_tests runtime_tests scintilla_tests)
+
 failed=()
+times=()
 for flavour in "${flavours[@]}"; do
     echo "== $flavour"
+    start=$SECONDS
     if [[ $flavour == windows ]]; then
         scripts/install-deps.sh build windows
         windows_suite || failed+=("$flavour")
+        echo "== $flavour took $((SECONDS - start)) s"
+        times+=("$flavour $((SECONDS - start)) s")
         continue
     fi
     selection=()
+    programs=()
     if [[ $flavour == tsan ]]; then
-        selection=(--tests-regex '^(InPlaceCipher|LongWorkWindow|LongWork|ScintillaAssumptions|Guarded)\.')
+        selection=(--tests-regex "$threads_tests")
+        programs=("${threads_programs[@]}")
         # Reports from Qt's own libraries, not built for it, are left out; see the suppressions.
         export TSAN_OPTIONS="ignore_noninstrumented_modules=1 suppressions=$PWD/tests/support/tsan-suppressions.txt"
     fi
-    if ! scripts/build.sh "$flavour" -DBUILD_TESTING=ON "${cmake_options[@]}" ||
-        ! ctest --test-dir "build/$flavour" --output-on-failure --timeout 300 \
-            --parallel "$(nproc)" "${selection[@]}"; then
+    if ! scripts/build.sh "$flavour" -DBUILD_TESTING=ON "${cmake_options[@]}" "${programs[@]}"; then
         failed+=("$flavour")
+    else
+        built=$SECONDS
+        know_test_times "build/$flavour"
+        ctest --test-dir "build/$flavour" --output-on-failure --timeout 300 --parallel "$(nproc)" \
+            "${selection[@]}" || failed+=("$flavour")
+        echo "== $flavour: built in $((built - start)) s, tested in $((SECONDS - built)) s"
     fi
+    echo "== $flavour took $((SECONDS - start)) s"
+    times+=("$flavour $((SECONDS - start)) s")
 done
+printf -v summary '%s, ' "${times[@]}"
+echo "times: ${summary%, }"
 if [[ ${#failed[@]} -gt 0 ]]; then
     echo "failed: ${failed[*]}" >&2
     exit 1

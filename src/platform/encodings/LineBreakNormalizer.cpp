@@ -32,24 +32,24 @@ std::size_t NextBreak(const char* block, std::size_t from, std::size_t n) {
 
 } // namespace
 
-template <typename Emit>
-void LineBreakNormalizer::Normalize(const char* block, std::size_t n, Emit emit) {
+template <typename Output>
+void LineBreakNormalizer::Normalize(const char* block, std::size_t n, Output output) {
     std::size_t runStart = 0;
     for (std::size_t i = NextBreak(block, 0, n); i < n; i = NextBreak(block, i + 1, n)) {
         const char c = block[i];
         const bool joinsCarriageReturn = c == '\n' && afterCarriageReturn_ && i == runStart;
-        emit(block + runStart, i - runStart);
+        output(block + runStart, i - runStart);
         runStart = i + 1;
         afterCarriageReturn_ = c == '\r';
         // The CR already wrote the whole break; its LF adds nothing.
         if (!joinsCarriageReturn) {
-            emit("\r\n", 2);
+            output("\r\n", 2);
         }
     }
     if (runStart < n) {
         afterCarriageReturn_ = false;
     }
-    emit(block + runStart, n - runStart);
+    output(block + runStart, n - runStart);
 }
 
 void LineBreakNormalizer::Append(const char* block, std::size_t n, std::string& out) {

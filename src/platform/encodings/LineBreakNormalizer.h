@@ -12,8 +12,8 @@ public:
     std::size_t Measure(const char* block, std::size_t n);
 
 private:
-    // Hands each run of output bytes to emit(data, length).
-    template <typename Emit> void Normalize(const char* block, std::size_t n, Emit emit);
+    // Hands each run of output bytes to output(data, length).
+    template <typename Output> void Normalize(const char* block, std::size_t n, Output output);
 
     bool afterCarriageReturn_ = false;
 };
