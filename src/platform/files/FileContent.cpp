@@ -20,9 +20,19 @@ class PieceEncoder {
 public:
     virtual ~PieceEncoder() = default;
     virtual void Append(std::string_view utf8, std::string& out) = 0;
-    // Looks for what the encoding cannot hold, writing nothing.
-    virtual void Check(std::string_view utf8) = 0;
     virtual void End() = 0;
+    // Looks for what the encoding cannot hold, writing nothing: the encoded bytes go into a
+    // scratch a chunk at a time, to keep it small.
+    void Check(std::string_view utf8) {
+        constexpr std::size_t kChunk = 1 << 20;
+        for (std::size_t at = 0; at < utf8.size(); at += kChunk) {
+            scratch_.clear();
+            Append(utf8.substr(at, kChunk), scratch_);
+        }
+    }
+
+private:
+    std::string scratch_;
 };
 
 // Bytes that are not UTF-8 are no character, and UTF-16 and UTF-32 hold only characters and the
@@ -37,14 +47,6 @@ public:
     void Append(std::string_view utf8, std::string& out) override {
         encoder_.Append(utf8, out);
         RequireNoFault();
-    }
-    // The encoded units are written into a scratch a chunk at a time, to keep it small.
-    void Check(std::string_view utf8) override {
-        constexpr std::size_t kChunk = 1 << 20;
-        for (std::size_t at = 0; at < utf8.size(); at += kChunk) {
-            scratch_.clear();
-            Append(utf8.substr(at, kChunk), scratch_);
-        }
     }
     void End() override {
         encoder_.End();
@@ -61,7 +63,6 @@ private:
     const std::string& path_;
     Encoder encoder_;
     const char* refusal_;
-    std::string scratch_;
 };
 
 // A one-byte code page holds only its own characters.
@@ -75,15 +76,6 @@ public:
     void Append(std::string_view utf8, std::string& out) override {
         encoder_.Append(utf8, out);
         RequireNoFault();
-    }
-    // The code page's bytes are never more than the UTF-8, so a chunk at a time keeps the scratch
-    // small.
-    void Check(std::string_view utf8) override {
-        constexpr std::size_t kChunk = 1 << 20;
-        for (std::size_t at = 0; at < utf8.size(); at += kChunk) {
-            scratch_.clear();
-            Append(utf8.substr(at, kChunk), scratch_);
-        }
     }
     void End() override {
         encoder_.End();
@@ -103,7 +95,6 @@ private:
     const std::string& path_;
     CodePage page_;
     CodePageEncoder encoder_;
-    std::string scratch_;
 };
 
 // None where the text's bytes are the file's.
