@@ -13,6 +13,18 @@ install(FILES ${QUIRLPAD_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
 set(QUIRLPAD_MANUAL_PAGE ${PROJECT_BINARY_DIR}/quirlpad.1)
 configure_file(docs/quirlpad.1.in ${QUIRLPAD_MANUAL_PAGE} @ONLY)
 install(FILES ${QUIRLPAD_MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# And in every language it is translated into (docs/quirlpad.<language>.1.in), where man looks
+# for the user's.
+file(GLOB translated_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/quirlpad.*.1.in)
+set(QUIRLPAD_TRANSLATED_MANUAL_PAGES "")
+foreach(page ${translated_pages})
+    get_filename_component(name ${page} NAME)
+    string(REGEX REPLACE "^quirlpad\\.(.+)\\.1\\.in$" "\\1" language ${name})
+    set(built ${PROJECT_BINARY_DIR}/man/${language}/quirlpad.1)
+    configure_file(${page} ${built} @ONLY)
+    install(FILES ${built} DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+    list(APPEND QUIRLPAD_TRANSLATED_MANUAL_PAGES ${built})
+endforeach()
 install(FILES resources/icons/application.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${QUIRLPAD_APP_ID}.svg)
 

@@ -12,6 +12,12 @@ expected=(bin/quirlpad
     share/man/man1/quirlpad.1
     share/icons/hicolor/scalable/apps/org.example.Quirlpad.svg
     share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/org.example.Quirlpad.png)
+# The manual page in each language it is translated into.
+for page in "$(dirname "$0")"/../../docs/quirlpad.*.1.in; do
+    [[ -e "$page" ]] || continue
+    language=${page##*/quirlpad.}
+    expected+=("share/man/${language%.1.in}/man1/quirlpad.1")
+done
 for file in "${expected[@]}"; do
     if [[ ! -s "$prefix/$file" ]]; then
         echo "missing: $file" >&2
