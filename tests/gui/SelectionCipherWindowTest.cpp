@@ -110,8 +110,11 @@ TEST_F(SelectionCipher, EveryPartOfARectangularSelectionTurns) {
     }
     Key(Qt::Key_R, kCtrlShift);
     EXPECT_EQ(Text(), expected);
+    EXPECT_EQ(View().SelectedParts(), parts) << "the same bytes stay selected";
+    Key(Qt::Key_R, kCtrlShift);
+    EXPECT_EQ(Text(), text) << "the same key again";
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Text(), text);
+    EXPECT_EQ(Text(), expected) << "one undo step";
 }
 
 // The whole-text commands still turn everything while a selection exists; Rot13 Selection

@@ -216,7 +216,12 @@ bool TextDocument::SubstituteSelection(const ByteTable& table) {
     if (parts.empty()) {
         return false;
     }
-    history_.Apply(table, std::move(parts));
+    history_.Apply(table, parts);
+    // A rectangle is drawn where its corners are, which the new letters' widths move: the same
+    // bytes stay selected, so that the same command gives them back.
+    if (parts.size() > 1) {
+        view_.SelectParts(parts);
+    }
     return true;
 }
 

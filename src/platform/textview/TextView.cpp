@@ -132,6 +132,15 @@ std::vector<TextRange> TextView::SelectedParts() const {
     return apart;
 }
 
+void TextView::SelectParts(const std::vector<TextRange>& parts) {
+    // A plain selection of its own each, not a rectangle's, which would be drawn anew.
+    editor_->SendScintilla(Base::SCI_CLEARSELECTIONS);
+    for (std::size_t n = 0; n < parts.size(); ++n) {
+        const auto message = n == 0 ? Base::SCI_SETSELECTION : Base::SCI_ADDSELECTION;
+        editor_->SendScintilla(message, parts[n].to, static_cast<long>(parts[n].from));
+    }
+}
+
 void TextView::Select(TextRange range) {
     editor_->SendScintilla(Base::SCI_SETSEL, range.from, static_cast<long>(range.to));
 }

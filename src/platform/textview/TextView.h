@@ -85,6 +85,8 @@ public:
     // What is selected, start before end, in the text's order and apart: the selection, or the
     // parts of a rectangular or multiple one; none when nothing is.
     std::vector<TextRange> SelectedParts() const;
+    // Selects exactly these parts, a selection each, the last one's caret the caret.
+    void SelectParts(const std::vector<TextRange>& parts);
     void Select(TextRange range);
     std::size_t LineCount() const;
     std::size_t LineStart(std::size_t line) const;
