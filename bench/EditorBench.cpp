@@ -8,11 +8,13 @@
 //
 // The journal of unsaved text runs as in the program, in a folder of its own, unless told not to.
 // With --recover: the time to restore a journal of the file opened, rotated and 10,000 keys
-// typed at its end, against the time to open the file, both in this run.
+// typed at its end, against the time to open the file, both in this run. With --insert: what one
+// insertion of that size, as a paste makes it, adds to the peak memory, the journal on or off.
 //
 // Usage: editor_bench --generate <file> <megabytes> <lf|crlf|mixed|utf8|oneline>
 //        editor_bench [--no-journal] <file>
 //        editor_bench --recover <file>
+//        editor_bench --insert|--insert-no-journal <megabytes>
 
 #include "FileBytes.h"
 #include "FileDialogAnswer.h"
@@ -292,6 +294,34 @@ int Recover(int argc, char** argv, const std::string& input) {
     return same ? 0 : 1;
 }
 
+// What one insertion of that many megabytes, as a paste makes it, adds to the process's peak
+// memory, with the journal on or off; the difference is the journal's share.
+int Insert(int argc, char** argv, long megabytes, bool journalOn) {
+    TApplication application(argc, argv);
+    StartWindows();
+    QTemporaryDir folder;
+    std::unique_ptr<UnsavedTextJournal> journal;
+    if (journalOn) {
+        journal = std::make_unique<UnsavedTextJournal>(*Form1, folder.path().toStdString());
+    }
+    std::string bytes;
+    const std::size_t size = static_cast<std::size_t>(megabytes) << 20;
+    bytes.reserve(size);
+    const std::string line(78, 'x');
+    while (bytes.size() + line.size() + 2 <= size) {
+        bytes += line + "\r\n";
+    }
+    const long before = PeakMegabytes();
+    Form1->RichEdit1->View().Replace(0, 0, bytes);
+    QTest::qWait(1500); // the journal on the disk
+    const long after = PeakMegabytes();
+    std::printf(
+        "journal %s\ninsert %ld MB: peak %ld MB before, %ld MB after, %.2f x the insertion\n",
+        journalOn ? "on" : "off", megabytes, before, after,
+        static_cast<double>(after - before) / static_cast<double>(megabytes));
+    return 0;
+}
+
 int Run(int argc, char** argv, const std::string& input, bool journalOn) {
     TApplication application(argc, argv);
     StartWindows();
@@ -380,6 +410,11 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--generate") == 0) {
         Generate(argv[2], std::atol(argv[3]), argv[4]);
         return 0;
+    }
+    if (argc == 3 && (std::strcmp(argv[1], "--insert") == 0 ||
+                      std::strcmp(argv[1], "--insert-no-journal") == 0)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return Insert(argc, argv, std::atol(argv[2]), std::strcmp(argv[1], "--insert") == 0);
     }
     const bool option = argc == 3 && argv[1][0] == '-';
     if (argc != 2 && !option) {

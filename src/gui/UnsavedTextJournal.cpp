@@ -59,7 +59,9 @@ void UnsavedTextJournal::Append(const JournalRecord& record) {
 }
 
 void UnsavedTextJournal::Inserted(std::size_t position, std::string_view bytes) {
-    Append(JournalRecord::Insert(position, bytes));
+    if (writer_) {
+        writer_->AppendInsert(position, bytes);
+    }
 }
 
 void UnsavedTextJournal::Deleted(std::size_t position, std::size_t length) {
@@ -123,7 +125,10 @@ void UnsavedTextJournal::KeepUp() {
     const JournalRecord state = State();
     // Asking for the text itself would gather it in one piece, which costs a move of the text
     // after the caret; its length costs nothing.
-    if (writer_->Size() > std::max<std::uint64_t>(form_.RichEdit1->GetTextLen(), kLeastRestart)) {
+    // Twice the text: a large paste into a small text is a journal as large as the text, which a
+    // snapshot would only copy again.
+    if (writer_->Size() >
+        2 * std::max<std::uint64_t>(form_.RichEdit1->GetTextLen(), kLeastRestart)) {
         stateWritten_ = state;
         // Moved, not listed: a list's records would be copied, the whole text with them.
         std::vector<JournalRecord> fresh;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -51,41 +52,77 @@ bool ReadEncoding(std::uint64_t number, std::optional<FileEncoding>& encoding) {
     return true;
 }
 
-std::string Payload(const JournalRecord& record) {
-    std::string payload;
+// A record's payload as its numbers and the bytes after them, which may be large: they go into
+// the framed record without a copy of their own.
+struct Payload {
+    std::string numbers;
+    std::string_view bytes;
+};
+
+Payload PayloadOf(const JournalRecord& record) {
+    Payload payload;
     switch (record.kind) {
     case Kind::Text:
     case Kind::Snapshot:
     case Kind::Substitute:
     case Kind::SubstituteIn:
-        payload = record.bytes;
+        payload.bytes = record.bytes;
         break;
     case Kind::File:
     case Kind::Saving:
-        PutNumber(payload, record.file.stamp.device);
-        PutNumber(payload, record.file.stamp.inode);
-        PutNumber(payload, record.file.stamp.size);
-        PutNumber(payload, static_cast<std::uint64_t>(record.file.stamp.modifiedNs));
-        PutNumber(payload, record.file.checksum);
-        PutNumber(payload, EncodingNumber(record.file.encoding));
-        payload += record.file.path;
+        PutNumber(payload.numbers, record.file.stamp.device);
+        PutNumber(payload.numbers, record.file.stamp.inode);
+        PutNumber(payload.numbers, record.file.stamp.size);
+        PutNumber(payload.numbers, static_cast<std::uint64_t>(record.file.stamp.modifiedNs));
+        PutNumber(payload.numbers, record.file.checksum);
+        PutNumber(payload.numbers, EncodingNumber(record.file.encoding));
+        payload.bytes = record.file.path;
         break;
     case Kind::Insert:
-        PutNumber(payload, record.position);
-        payload += record.bytes;
+        PutNumber(payload.numbers, record.position);
+        payload.bytes = record.bytes;
         break;
     case Kind::Delete:
-        PutNumber(payload, record.position);
-        PutNumber(payload, record.length);
+        PutNumber(payload.numbers, record.position);
+        PutNumber(payload.numbers, record.length);
         break;
     case Kind::State:
-        PutNumber(payload, record.length);
-        payload += record.bytes;
+        PutNumber(payload.numbers, record.length);
+        payload.bytes = record.bytes;
         break;
     case Kind::SaveFailed:
         break;
     }
     return payload;
+}
+
+// Kind, payload length, payload, then the checksum of all three, handed on in pieces: the
+// record's own bytes as they are, never copied here.
+bool WriteFramed(Kind kind, const Payload& payload,
+                 const std::function<bool(std::string_view piece)>& write) {
+    std::string head;
+    head += static_cast<char>(kind);
+    PutNumber(head, payload.numbers.size() + payload.bytes.size());
+    head += payload.numbers;
+    Checksum sum;
+    sum.Feed(head);
+    sum.Feed(payload.bytes);
+    std::string tail;
+    PutNumber(tail, sum.Value());
+    return write(head) && (payload.bytes.empty() || write(payload.bytes)) && write(tail);
+}
+
+void AppendFramed(std::string& out, Kind kind, const Payload& payload) {
+    // Grown as appending would grow it, so that many small records do not copy what waits.
+    const std::size_t needed =
+        out.size() + 1 + 8 + payload.numbers.size() + payload.bytes.size() + 8;
+    if (out.capacity() < needed) {
+        out.reserve(std::max(needed, 2 * out.capacity()));
+    }
+    WriteFramed(kind, payload, [&out](std::string_view piece) {
+        out += piece;
+        return true;
+    });
 }
 
 // False when the payload does not fit its kind.
@@ -225,16 +262,25 @@ JournalRecord JournalRecord::SaveFailed() {
     return Make(Kind::SaveFailed, 0, 0, {});
 }
 
-// Kind, payload length, payload, then the checksum of all three.
 std::string EncodeRecord(const JournalRecord& record) {
-    const std::string payload = Payload(record);
     std::string framed;
-    framed.reserve(payload.size() + 1 + 8 + 8);
-    framed += static_cast<char>(record.kind);
-    PutNumber(framed, payload.size());
-    framed += payload;
-    PutNumber(framed, Checksum::Of(framed));
+    AppendRecord(framed, record);
     return framed;
+}
+
+void AppendRecord(std::string& out, const JournalRecord& record) {
+    AppendFramed(out, record.kind, PayloadOf(record));
+}
+
+bool WriteRecord(const JournalRecord& record,
+                 const std::function<bool(std::string_view piece)>& write) {
+    return WriteFramed(record.kind, PayloadOf(record), write);
+}
+
+void AppendInsertRecord(std::string& out, std::uint64_t position, std::string_view bytes) {
+    Payload payload{{}, bytes};
+    PutNumber(payload.numbers, position);
+    AppendFramed(out, Kind::Insert, payload);
 }
 
 JournalContents DecodeJournal(std::string_view bytes) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,13 @@ inline constexpr std::string_view kJournalHeaderWithoutEncodings = "QUIRLPAD-JOU
 // The record as it goes on disk, with its own length and checksum, so that one cut short or
 // damaged is known.
 std::string EncodeRecord(const JournalRecord& record);
+// The same at the end of `out`, the record's bytes copied once, into it.
+void AppendRecord(std::string& out, const JournalRecord& record);
+// The same handed on in pieces until `write` fails, the record's bytes as they are.
+bool WriteRecord(const JournalRecord& record,
+                 const std::function<bool(std::string_view piece)>& write);
+// An Insert record of these bytes, made straight from them.
+void AppendInsertRecord(std::string& out, std::uint64_t position, std::string_view bytes);
 
 struct JournalContents {
     // The whole records before a cut or a damaged one; the rest is lost.

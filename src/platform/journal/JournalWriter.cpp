@@ -41,21 +41,30 @@ JournalWriter::~JournalWriter() {
 }
 
 void JournalWriter::Append(const JournalRecord& record) {
-    std::string framed = EncodeRecord(record);
-    size_ += framed.size();
+    Add([&record](std::string& out) { AppendRecord(out, record); });
+}
+
+void JournalWriter::AppendInsert(std::uint64_t position, std::string_view bytes) {
+    Add([position, bytes](std::string& out) { AppendInsertRecord(out, position, bytes); });
+}
+
+// Framed straight into what waits, so a large record is copied once.
+void JournalWriter::Add(const std::function<void(std::string& out)>& frame) {
     {
         const std::lock_guard lock(mutex_);
-        pending_ += framed;
+        const std::size_t before = pending_.size();
+        frame(pending_);
+        size_ += pending_.size() - before;
         ++appended_;
     }
     wake_.notify_one();
 }
 
 bool JournalWriter::AppendDurably(const JournalRecord& record) {
-    std::string framed = EncodeRecord(record);
-    size_ += framed.size();
     std::unique_lock lock(mutex_);
-    pending_ += framed;
+    const std::size_t before = pending_.size();
+    AppendRecord(pending_, record);
+    size_ += pending_.size() - before;
     const std::uint64_t wanted = ++appended_;
     urgent_ = true;
     wake_.notify_one();
@@ -118,14 +127,18 @@ void JournalWriter::Write() {
 
 // The new file is whole and durable before it takes the old one's name, so a crash meanwhile
 // leaves one or the other.
+// Written a record at a time from the records themselves, so a snapshot is not copied again.
 bool JournalWriter::Replace(const std::vector<JournalRecord>& records) {
-    std::string fresh(kJournalHeader);
-    for (const JournalRecord& record : records) {
-        fresh += EncodeRecord(record);
-    }
     try {
         LockedFile file = LockedFile::Create(NewName(folder_, ".new"));
-        if (!file.Append(fresh) || !file.Sync() || !file.TakePlaceOf(file_)) {
+        const auto append = [&file](std::string_view piece) {
+            return file.Append(piece);
+        };
+        bool written = file.Append(kJournalHeader);
+        for (const JournalRecord& record : records) {
+            written = written && WriteRecord(record, append);
+        }
+        if (!written || !file.Sync() || !file.TakePlaceOf(file_)) {
             file.Remove();
             return false;
         }

@@ -7,9 +7,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -27,6 +29,8 @@ public:
     JournalWriter& operator=(const JournalWriter&) = delete;
 
     void Append(const JournalRecord& record);
+    // The same for an insertion, made straight from its bytes.
+    void AppendInsert(std::uint64_t position, std::string_view bytes);
     // Appends the record and waits until it and every record before it are durable; false when
     // the journal cannot be written.
     bool AppendDurably(const JournalRecord& record);
@@ -44,6 +48,7 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
+    void Add(const std::function<void(std::string& out)>& frame);
     void Write();
     bool Replace(const std::vector<JournalRecord>& records);
 
