@@ -213,6 +213,12 @@
         <translation>der alte Inhalt wurde wiederhergestellt</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>%1; %2</source>
+        <extracomment>%1 is why writing failed, %2 what became of the file&apos;s old content.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
         <location line="+24"/>
         <source>cannot read the old content first: %1</source>
         <translation>der alte Inhalt kann nicht vorab gelesen werden: %1</translation>
@@ -286,7 +292,7 @@
         <translation>Fehler %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>die Datei ist in UTF-16 kodiert, das nur Zeichen aufnehmen kann, und der Text enthält Bytes, die keine UTF-8-Zeichen sind</translation>
     </message>
@@ -296,7 +302,7 @@
         <translation>die Datei ist in UTF-32 kodiert, das nur Zeichen aufnehmen kann, und der Text enthält Bytes, die keine UTF-8-Zeichen sind</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-23"/>
         <source>the file is %1, which has no %2</source>
         <translation>die Kodierung der Datei, %1, enthält kein %2</translation>
     </message>
@@ -324,7 +330,7 @@
         <translation>%1: kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+243"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Dies ist kein Journal für ungespeicherten Text.</translation>
     </message>
@@ -422,7 +428,7 @@
 <context>
     <name>Runtime</name>
     <message>
-        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+30"/>
+        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+36"/>
         <source>Out of memory</source>
         <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
@@ -677,12 +683,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+119"/>
         <source>%1 cannot be written</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>Ungespeicherter Text wird nicht gesichert: %1.</translation>
     </message>

@@ -213,6 +213,12 @@
         <translation>l’ancien contenu est rétabli</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>%1; %2</source>
+        <extracomment>%1 is why writing failed, %2 what became of the file&apos;s old content.</extracomment>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
         <location line="+24"/>
         <source>cannot read the old content first: %1</source>
         <translation>impossible de lire d’abord l’ancien contenu&#xa0;: %1</translation>
@@ -286,7 +292,7 @@
         <translation>erreur %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>le fichier est en UTF-16, qui ne peut contenir que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8</translation>
     </message>
@@ -296,7 +302,7 @@
         <translation>le fichier est en UTF-32, qui ne peut contenir que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-23"/>
         <source>the file is %1, which has no %2</source>
         <translation>le fichier est en %1, qui n’a pas de %2</translation>
     </message>
@@ -324,7 +330,7 @@
         <translation>%1&#xa0;: création impossible</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+243"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Ce n’est pas un journal de texte non enregistré.</translation>
     </message>
@@ -422,7 +428,7 @@
 <context>
     <name>Runtime</name>
     <message>
-        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+30"/>
+        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+36"/>
         <source>Out of memory</source>
         <translation>Mémoire insuffisante</translation>
     </message>
@@ -677,12 +683,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+119"/>
         <source>%1 cannot be written</source>
         <translation>impossible d’écrire dans %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>Le texte non enregistré n’est pas conservé&#xa0;: %1.</translation>
     </message>

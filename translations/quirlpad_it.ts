@@ -203,7 +203,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>il file è in UTF-16, che può contenere solo caratteri, e il testo contiene byte che non sono caratteri UTF-8</translation>
     </message>
@@ -213,7 +213,7 @@
         <translation>il file è in UTF-32, che può contenere solo caratteri, e il testo contiene byte che non sono caratteri UTF-8</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-23"/>
         <source>the file is %1, which has no %2</source>
         <translation>il file è in %1, che non contiene %2</translation>
     </message>
@@ -226,6 +226,12 @@
         <location line="+5"/>
         <source>the old content is back</source>
         <translation>il vecchio contenuto è stato ripristinato</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1; %2</source>
+        <extracomment>%1 is why writing failed, %2 what became of the file&apos;s old content.</extracomment>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -324,7 +330,7 @@
         <translation>%1: impossibile creare la cartella</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+243"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Non è un registro di testo non salvato.</translation>
     </message>
@@ -422,7 +428,7 @@
 <context>
     <name>Runtime</name>
     <message>
-        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+30"/>
+        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+36"/>
         <source>Out of memory</source>
         <translation>Memoria insufficiente</translation>
     </message>
@@ -677,12 +683,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+119"/>
         <source>%1 cannot be written</source>
         <translation>impossibile scrivere %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>Il testo non salvato non viene conservato: %1.</translation>
     </message>

@@ -201,7 +201,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>ファイルは文字しか格納できない UTF-16 ですが、テキストに UTF-8 の文字ではないバイトが含まれています</translation>
     </message>
@@ -211,7 +211,7 @@
         <translation>ファイルは文字しか格納できない UTF-32 ですが、テキストに UTF-8 の文字ではないバイトが含まれています</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-23"/>
         <source>the file is %1, which has no %2</source>
         <translation>ファイルのエンコーディング %1 には %2 がありません</translation>
     </message>
@@ -224,6 +224,12 @@
         <location line="+5"/>
         <source>the old content is back</source>
         <translation>元の内容に戻しました</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1; %2</source>
+        <extracomment>%1 is why writing failed, %2 what became of the file&apos;s old content.</extracomment>
+        <translation>%1。%2</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -322,7 +328,7 @@
         <translation>%1: 作成できません</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+243"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>未保存のテキストのジャーナルではありません。</translation>
     </message>
@@ -418,7 +424,7 @@
 <context>
     <name>Runtime</name>
     <message>
-        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+30"/>
+        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+36"/>
         <source>Out of memory</source>
         <translation>メモリが不足しています</translation>
     </message>
@@ -673,12 +679,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+119"/>
         <source>%1 cannot be written</source>
         <translation>%1 に書き込めません</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>未保存のテキストを保持できていません: %1。</translation>
     </message>

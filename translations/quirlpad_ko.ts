@@ -201,7 +201,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>파일이 문자만 담을 수 있는 UTF-16인데, 텍스트에 UTF-8 문자가 아닌 바이트가 있습니다</translation>
     </message>
@@ -211,7 +211,7 @@
         <translation>파일이 문자만 담을 수 있는 UTF-32인데, 텍스트에 UTF-8 문자가 아닌 바이트가 있습니다</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-23"/>
         <source>the file is %1, which has no %2</source>
         <translation>파일의 인코딩인 %1에는 %2 문자가 없습니다</translation>
     </message>
@@ -224,6 +224,12 @@
         <location line="+5"/>
         <source>the old content is back</source>
         <translation>이전 내용을 되돌렸습니다</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1; %2</source>
+        <extracomment>%1 is why writing failed, %2 what became of the file&apos;s old content.</extracomment>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -322,7 +328,7 @@
         <translation>%1: 만들 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+243"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>저장하지 않은 텍스트의 저널이 아닙니다.</translation>
     </message>
@@ -418,7 +424,7 @@
 <context>
     <name>Runtime</name>
     <message>
-        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+30"/>
+        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+36"/>
         <source>Out of memory</source>
         <translation>메모리가 부족합니다</translation>
     </message>
@@ -673,12 +679,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+119"/>
         <source>%1 cannot be written</source>
         <translation>%1에 쓸 수 없습니다</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>저장하지 않은 텍스트를 보관하지 못하고 있습니다: %1.</translation>
     </message>

@@ -203,7 +203,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>het bestand is in UTF-16, dat alleen tekens kan bevatten, en de tekst bevat bytes die geen UTF-8-tekens zijn</translation>
     </message>
@@ -213,7 +213,7 @@
         <translation>het bestand is in UTF-32, dat alleen tekens kan bevatten, en de tekst bevat bytes die geen UTF-8-tekens zijn</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-23"/>
         <source>the file is %1, which has no %2</source>
         <translation>het bestand is in %1, dat geen %2 kent</translation>
     </message>
@@ -226,6 +226,12 @@
         <location line="+5"/>
         <source>the old content is back</source>
         <translation>de oude inhoud is teruggezet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1; %2</source>
+        <extracomment>%1 is why writing failed, %2 what became of the file&apos;s old content.</extracomment>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -324,7 +330,7 @@
         <translation>%1: kan niet worden aangemaakt</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+243"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Dit is geen logboek van niet-opgeslagen tekst.</translation>
     </message>
@@ -422,7 +428,7 @@
 <context>
     <name>Runtime</name>
     <message>
-        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+30"/>
+        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+36"/>
         <source>Out of memory</source>
         <translation>Onvoldoende geheugen</translation>
     </message>
@@ -677,12 +683,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+119"/>
         <source>%1 cannot be written</source>
         <translation>%1 kan niet worden geschreven</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>Niet-opgeslagen tekst wordt niet bewaard: %1.</translation>
     </message>

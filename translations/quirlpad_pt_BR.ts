@@ -203,7 +203,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>o arquivo está em UTF-16, que só comporta caracteres, e o texto contém bytes que não são caracteres UTF-8</translation>
     </message>
@@ -213,7 +213,7 @@
         <translation>o arquivo está em UTF-32, que só comporta caracteres, e o texto contém bytes que não são caracteres UTF-8</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-23"/>
         <source>the file is %1, which has no %2</source>
         <translation>o arquivo está em %1, que não tem %2</translation>
     </message>
@@ -226,6 +226,12 @@
         <location line="+5"/>
         <source>the old content is back</source>
         <translation>o conteúdo antigo foi restaurado</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1; %2</source>
+        <extracomment>%1 is why writing failed, %2 what became of the file&apos;s old content.</extracomment>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -324,7 +330,7 @@
         <translation>%1: não é possível criar</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+243"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Não é um registro de texto não salvo.</translation>
     </message>
@@ -422,7 +428,7 @@
 <context>
     <name>Runtime</name>
     <message>
-        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+30"/>
+        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+36"/>
         <source>Out of memory</source>
         <translation>Memória insuficiente</translation>
     </message>
@@ -677,12 +683,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+119"/>
         <source>%1 cannot be written</source>
         <translation>não é possível gravar %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>O texto não salvo não está sendo guardado: %1.</translation>
     </message>

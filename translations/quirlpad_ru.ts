@@ -205,7 +205,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>файл в кодировке UTF-16, которая хранит только символы, а в тексте есть байты, не образующие символов UTF-8</translation>
     </message>
@@ -215,7 +215,7 @@
         <translation>файл в кодировке UTF-32, которая хранит только символы, а в тексте есть байты, не образующие символов UTF-8</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-23"/>
         <source>the file is %1, which has no %2</source>
         <translation>файл в кодировке %1, в которой нет символа %2</translation>
     </message>
@@ -228,6 +228,12 @@
         <location line="+5"/>
         <source>the old content is back</source>
         <translation>прежнее содержимое восстановлено</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1; %2</source>
+        <extracomment>%1 is why writing failed, %2 what became of the file&apos;s old content.</extracomment>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -326,7 +332,7 @@
         <translation>%1: не удаётся создать</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+243"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Это не журнал несохранённого текста.</translation>
     </message>
@@ -426,7 +432,7 @@
 <context>
     <name>Runtime</name>
     <message>
-        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+30"/>
+        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+36"/>
         <source>Out of memory</source>
         <translation>Недостаточно памяти</translation>
     </message>
@@ -681,12 +687,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+119"/>
         <source>%1 cannot be written</source>
         <translation>не удаётся записать %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>Резервная копия несохранённого текста не ведётся: %1.</translation>
     </message>

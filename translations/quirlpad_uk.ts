@@ -205,7 +205,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>файл у кодуванні UTF-16, яке зберігає лише символи, а в тексті є байти, що не утворюють символів UTF-8</translation>
     </message>
@@ -215,7 +215,7 @@
         <translation>файл у кодуванні UTF-32, яке зберігає лише символи, а в тексті є байти, що не утворюють символів UTF-8</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-23"/>
         <source>the file is %1, which has no %2</source>
         <translation>файл у кодуванні %1, у якому немає символу %2</translation>
     </message>
@@ -228,6 +228,12 @@
         <location line="+5"/>
         <source>the old content is back</source>
         <translation>попередній вміст відновлено</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1; %2</source>
+        <extracomment>%1 is why writing failed, %2 what became of the file&apos;s old content.</extracomment>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -326,7 +332,7 @@
         <translation>%1: не вдається створити</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+243"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Це не журнал незбереженого тексту.</translation>
     </message>
@@ -426,7 +432,7 @@
 <context>
     <name>Runtime</name>
     <message>
-        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+30"/>
+        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+36"/>
         <source>Out of memory</source>
         <translation>Недостатньо пам’яті</translation>
     </message>
@@ -681,12 +687,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+119"/>
         <source>%1 cannot be written</source>
         <translation>не вдається записати %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>Резервна копія незбереженого тексту не ведеться: %1.</translation>
     </message>

@@ -201,7 +201,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+115"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>該檔案為 UTF-16 編碼，只能容納字元，而文字中有不構成 UTF-8 字元的位元組</translation>
     </message>
@@ -211,7 +211,7 @@
         <translation>該檔案為 UTF-32 編碼，只能容納字元，而文字中有不構成 UTF-8 字元的位元組</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-23"/>
         <source>the file is %1, which has no %2</source>
         <translation>該檔案為 %1 編碼，其中沒有 %2</translation>
     </message>
@@ -224,6 +224,12 @@
         <location line="+5"/>
         <source>the old content is back</source>
         <translation>已還原舊內容</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1; %2</source>
+        <extracomment>%1 is why writing failed, %2 what became of the file&apos;s old content.</extracomment>
+        <translation>%1；%2</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -322,7 +328,7 @@
         <translation>%1：無法建立</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+243"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>這不是未儲存文字的日誌。</translation>
     </message>
@@ -418,7 +424,7 @@
 <context>
     <name>Runtime</name>
     <message>
-        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+30"/>
+        <location filename="../src/platform/runtime/ErrorBox.cpp" line="+36"/>
         <source>Out of memory</source>
         <translation>記憶體不足</translation>
     </message>
@@ -673,12 +679,12 @@ quirlpad@example.org</translation>
 <context>
     <name>UnsavedTextJournal</name>
     <message>
-        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+117"/>
+        <location filename="../src/gui/UnsavedTextJournal.cpp" line="+119"/>
         <source>%1 cannot be written</source>
         <translation>無法寫入 %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+30"/>
         <source>Unsaved text is not being kept: %1.</source>
         <translation>無法保留未儲存的文字：%1。</translation>
     </message>

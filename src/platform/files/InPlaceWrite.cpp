@@ -41,6 +41,12 @@ std::string OldContentBack() {
     return Translated("Files", "the old content is back");
 }
 
+// The system's reason and what became of the old content, as the language joins two clauses.
+std::string AndThen(const std::string& reason, const std::string& outcome) {
+    //: %1 is why writing failed, %2 what became of the file's old content.
+    return FilledIn(Translated("Files", "%1; %2"), {reason, outcome});
+}
+
 std::string KeptIn(const QString& copy) {
     return FilledIn(Translated("Files", "the old content is kept in %1"),
                     {PathBytes(QDir::toNativeSeparators(copy))});
@@ -144,7 +150,7 @@ void WriteInPlace(const std::string& path, RawFile& file, const FileContent& con
     }
     if (!written) {
         const std::string reason = file.LastError();
-        throw EWriteError(path, reason + "; " + old.Restore().value_or(OldContentBack()));
+        throw EWriteError(path, AndThen(reason, old.Restore().value_or(OldContentBack())));
     }
     old.Drop();
 }
@@ -152,7 +158,7 @@ void WriteInPlace(const std::string& path, RawFile& file, const FileContent& con
 void PutBack(const std::string& copy, const std::string& path, RawFile& file) {
     const QString name = PathName(copy);
     if (!CopyBack(name, file)) {
-        throw EWriteError(path, file.LastError() + "; " + KeptIn(name));
+        throw EWriteError(path, AndThen(file.LastError(), KeptIn(name)));
     }
     QFile::remove(name);
 }
