@@ -43,7 +43,10 @@ windows_suite() {
     # The Windows services start outside the suite, so none holds a test's output open.
     WINEDEBUG=-all wine cmd /c exit >/dev/null 2>&1 || true
     know_test_times build/windows
-    ctest --test-dir build/windows --output-on-failure --timeout 300 --parallel "$(nproc)" || status=1
+    # Now and then Wine starts no program at all (no output, in a hundredth of a second): a test
+    # that fails is run once more, and fails the suite only when it fails again.
+    ctest --test-dir build/windows --output-on-failure --timeout 300 --parallel "$(nproc)" \
+        --repeat until-pass:2 || status=1
     wineserver -k || true
     echo "Skipped on Windows, with their reasons:"
     awk '/^"[^"]+" start time/ { test = $1 } /: Skipped$/ { getline reason; print "  " test ": " reason }' \
