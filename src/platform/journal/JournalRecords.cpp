@@ -179,9 +179,11 @@ bool ReadPayload(std::string_view payload, bool withEncodings, JournalRecord& re
     return false;
 }
 
-bool KnownKind(unsigned char kind) {
+// A journal of the version before encodings had no records past Snapshot.
+bool KnownKind(unsigned char kind, bool withEncodings) {
+    const Kind last = withEncodings ? Kind::SubstituteIn : Kind::Snapshot;
     return kind >= static_cast<unsigned char>(Kind::Text) &&
-           kind <= static_cast<unsigned char>(Kind::SubstituteIn);
+           kind <= static_cast<unsigned char>(last);
 }
 
 } // namespace
@@ -299,7 +301,7 @@ JournalContents DecodeJournal(std::string_view bytes) {
         std::uint64_t checksum = 0;
         JournalRecord record;
         record.kind = static_cast<Kind>(kind);
-        if (!KnownKind(kind) || !TakeNumber(rest, length) || length > rest.size()) {
+        if (!KnownKind(kind, withEncodings) || !TakeNumber(rest, length) || length > rest.size()) {
             break;
         }
         const std::string_view payload = rest.substr(0, length);

@@ -106,7 +106,7 @@ TEST(JournalRecords, AFileChecksumPast32BitsIsRefused) {
 }
 
 // A journal an earlier version wrote, whose file records tell no encoding, is read; the file is
-// then read in the encoding its bytes suggest.
+// then read in the encoding its bytes suggest. Kinds that version did not have are damage there.
 TEST(JournalRecords, AJournalWithoutEncodingsIsReadTheirFilesToBeFoundOut) {
     std::string payload;
     for (const std::uint64_t number : {1, 2, 3, 4, 0xbeef}) {
@@ -115,16 +115,20 @@ TEST(JournalRecords, AJournalWithoutEncodingsIsReadTheirFilesToBeFoundOut) {
         }
     }
     payload += "/a.txt";
+    const auto framed = [&payload](Kind kind) {
+        std::string frame(1, static_cast<char>(kind));
+        for (int byte = 0; byte < 8; ++byte) {
+            frame += static_cast<char>(payload.size() >> (8 * byte));
+        }
+        frame += payload;
+        const std::uint64_t sum = Checksum::Of(frame);
+        for (int byte = 0; byte < 8; ++byte) {
+            frame += static_cast<char>(sum >> (8 * byte));
+        }
+        return frame;
+    };
+    const std::string old = framed(Kind::File);
     const JournalRecord record = JournalRecord::FromFile({"/a.txt", {1, 2, 3, 4}, 0xbeef, {}});
-    std::string old(1, static_cast<char>(Kind::File));
-    for (int byte = 0; byte < 8; ++byte) {
-        old += static_cast<char>(payload.size() >> (8 * byte));
-    }
-    old += payload;
-    const std::uint64_t sum = Checksum::Of(old);
-    for (int byte = 0; byte < 8; ++byte) {
-        old += static_cast<char>(sum >> (8 * byte));
-    }
     const JournalContents contents =
         DecodeJournal(std::string(kJournalHeaderWithoutEncodings) + old);
     ASSERT_EQ(contents.records.size(), 1u);
@@ -133,6 +137,10 @@ TEST(JournalRecords, AJournalWithoutEncodingsIsReadTheirFilesToBeFoundOut) {
     EXPECT_FALSE(contents.records[0].file.encoding);
     // Under the header of today, the same frame is damaged.
     EXPECT_TRUE(DecodeJournal(std::string(kJournalHeader) + old).CutShort());
+    const JournalContents saving =
+        DecodeJournal(std::string(kJournalHeaderWithoutEncodings) + old + framed(Kind::Saving));
+    EXPECT_EQ(saving.records, std::vector{record});
+    EXPECT_TRUE(saving.CutShort());
 }
 
 TEST(JournalRecords, WhatIsNoJournalIsRefused) {
