@@ -9,6 +9,7 @@ declare -A groups
 # Compiling the editor (CMake with Ninja), drawing its icons, and making its translations
 # (lrelease, with lupdate for scripts/update-translations.sh; qt6-tools-dev has their CMake package).
 groups[build]="cmake ninja-build g++ pkg-config qt6-base-dev libqscintilla2-qt6-dev libjpeg-dev zlib1g-dev
+    libuchardet-dev
     librsvg2-bin qt6-l10n-tools qt6-tools-dev"
 # What the editor loads at run time besides the libraries it links.
 groups[run]="libqt6svg6 fonts-dejavu-core qt6-translations-l10n"

@@ -5,6 +5,7 @@
 #include "encodings/FileEncoding.h"
 #include "encodings/Utf8.h"
 
+#include <optional>
 #include <span>
 
 // Of the code pages a text may be in, the one in which its bytes read most like words, by how
@@ -13,7 +14,11 @@
 CodePage LikeliestCodePage(std::span<const CodePage> candidates, const ByteCounts& counts);
 
 // The encoding of a file without a byte order mark, from its bytes: UTF-8 when they are mostly
-// UTF-8, else the likeliest of the code pages it may be in, else (none given) its bytes as they
-// are.
+// UTF-8; else the code page a detector took its first bytes to be, unless one of the user's
+// code pages reads them alike, or the text is too short for the detector and one of the user's
+// reads more of it as running text (letters, quotes, dashes); else the likeliest of the user's
+// code pages, of those reading the most of it as running text; else (none given) its bytes as
+// they are.
 FileEncoding ChooseEncoding(const Utf8Census& census, const ByteCounts& counts,
-                            std::span<const CodePage> candidates);
+                            std::span<const CodePage> candidates,
+                            std::optional<FileEncoding> detected = std::nullopt);

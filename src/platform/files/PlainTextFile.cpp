@@ -4,6 +4,7 @@
 #include "SystemError.h"
 #include "codepages/CodePage.h"
 #include "codepages/EncodingChoice.h"
+#include "codepages/EncodingDetector.h"
 #include "codepages/SystemCodePages.h"
 #include "encodings/ByteCounts.h"
 #include "encodings/LineBreakNormalizer.h"
@@ -215,7 +216,8 @@ void PlainTextReader::ReadAs(FileEncoding encoding) {
 
 // The encoding of a file without a mark is told by its bytes: UTF-16 or UTF-32 by the zero bytes
 // of its first ones, before it is read, since those are measured as the UTF-8 they decode to; UTF-8
-// or a code page once all of it has been counted (see ChooseEncoding).
+// or a code page once all of it has been counted, and a detector has read its first bytes (see
+// ChooseEncoding).
 PlainTextReader::TextShape PlainTextReader::Measure() {
     if (!encoding_) {
         encoding_ = EncodingByZeroBytes(start_, FileSize());
@@ -252,7 +254,7 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
         ReadText(false, [&counts](std::string_view text) { counts.Feed(text); });
     }
     if (!encoding_) {
-        encoding_ = ChooseEncoding(census, counts, codePages_);
+        encoding_ = ChooseEncoding(census, counts, codePages_, DetectedEncoding(start_));
     }
     // Line breaks are the same bytes in every code page, so only the rest grows.
     if (encoding_->form == FileEncoding::Form::CodePage) {

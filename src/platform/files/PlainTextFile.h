@@ -32,8 +32,9 @@ public:
     // The file is in this encoding, whatever its bytes suggest; its mark is taken off if it has
     // one. Before Measure.
     void ReadAs(FileEncoding encoding);
-    // The code pages a file that is not UTF-8 may be in (by default the system's); none keeps
-    // such a file's bytes as they are. Before Measure.
+    // The code pages a file that is not UTF-8 may be in (by default the system's); with none,
+    // such a file's bytes stay as they are unless a detector names a code page for enough of
+    // them. Before Measure.
     void TryCodePages(std::vector<CodePage> codePages) { codePages_ = std::move(codePages); }
     struct TextShape {
         std::size_t size;      // line breaks made CR LF

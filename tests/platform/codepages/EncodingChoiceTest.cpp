@@ -1,7 +1,10 @@
 #include "codepages/EncodingChoice.h"
+
+#include "codepages/EncodingDetector.h"
 #include "codepages/SystemCodePages.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,13 +35,25 @@ std::string Encoded(const std::string& utf8, int codePage) {
 
 TEST(SystemCodePages, EachLanguageHasItsWindowsCodePages) {
     const std::pair<const char*, std::vector<int>> cases[] = {
-        {"de_DE", {1252}},       {"en_US", {1252}}, {"C", {1252}},
-        {"pl_PL", {1250}},       {"cs_CZ", {1250}}, {"sr_Latn_RS", {1250}},
-        {"ru_RU", {1251, 20866, 866}},  {"uk_UA", {1251, 21866, 866}},
-        {"bg_BG", {1251, 20866, 866}},  {"el_GR", {1253}}, {"tr_TR", {1254}},
-        {"he_IL", {1255}},       {"ar_EG", {1256}}, {"lt_LT", {1257}},
-        {"vi_VN", {1258}},       {"th_TH", {874}},  {"ja_JP", {}},
-        {"zh_CN", {}},           {"ko_KR", {}},
+        {"de_DE", {1252}},
+        {"en_US", {1252}},
+        {"C", {1252}},
+        {"pl_PL", {1250}},
+        {"cs_CZ", {1250}},
+        {"sr_Latn_RS", {1250}},
+        {"ru_RU", {1251, 20866, 866}},
+        {"uk_UA", {1251, 21866, 866}},
+        {"bg_BG", {1251, 20866, 866}},
+        {"el_GR", {1253}},
+        {"tr_TR", {1254}},
+        {"he_IL", {1255}},
+        {"ar_EG", {1256}},
+        {"lt_LT", {1257}},
+        {"vi_VN", {1258}},
+        {"th_TH", {874}},
+        {"ja_JP", {}},
+        {"zh_CN", {}},
+        {"ko_KR", {}},
     };
     for (const auto& [locale, numbers] : cases) {
         EXPECT_EQ(Numbers(CodePagesOfLanguage(QLocale(locale))), numbers) << locale;
@@ -68,8 +83,7 @@ TEST(EncodingChoice, ACyrillicTextIsReadInTheCodePageItWasWrittenIn) {
         {"СЪЕЗД", russian},
         {"Москва", russian},
         {"Версия 2.0 (release notes): исправлены ошибки при сохранении файлов.", russian},
-        {"Як умру, то поховайте мене на могилі серед степу широкого на Вкраїні милій.",
-         ukrainian},
+        {"Як умру, то поховайте мене на могилі серед степу широкого на Вкраїні милій.", ukrainian},
         {"България е държава в Югоизточна Европа, на Балканския полуостров.", russian},
     };
     for (const auto& [text, codePages] : texts) {
@@ -92,14 +106,64 @@ TEST(EncodingChoice, ChoosesUtf8ACodePageOrTheBytes) {
         std::string bytes;
         std::vector<int> candidates;
         FileEncoding expected;
+        std::optional<FileEncoding> detected = std::nullopt;
     };
+    const std::string greek = Encoded("Η Ελλάδα είναι χώρα της νοτιοανατολικής Ευρώπης, στο "
+                                      "νοτιότερο άκρο της Βαλκανικής χερσονήσου.",
+                                      28597);
+    const std::string polish = Encoded("Zażółć gęślą jaźń", 1250);
     const Case cases[] = {
         {"ASCII", "plain", {1252}, FileEncoding::Utf8},
         {"UTF-8 with a stray byte", "\xc3\xbc\xc3\x9f caf\xe9", {1252}, FileEncoding::Utf8},
-        {"Windows-1252", "\x93" "Caf\xe9\x94 \x80", {1252}, FileEncoding::InCodePage(1252)},
-        {"Windows-1252, no code page to try", "\x93" "Caf\xe9\x94", {}, FileEncoding::Bytes},
-        {"KOI8-R", Encoded("Привет, мир", 20866), {1251, 20866, 866},
+        {"Windows-1252",
+         "\x93"
+         "Caf\xe9\x94 \x80",
+         {1252},
+         FileEncoding::InCodePage(1252)},
+        {"Windows-1252, no code page to try",
+         "\x93"
+         "Caf\xe9\x94",
+         {},
+         FileEncoding::Bytes},
+        {"KOI8-R",
+         Encoded("Привет, мир", 20866),
+         {1251, 20866, 866},
          FileEncoding::InCodePage(20866)},
+        {"detected, long enough",
+         greek,
+         {1252},
+         FileEncoding::InCodePage(28597),
+         FileEncoding::InCodePage(28597)},
+        {"detected, long enough, no code page to try",
+         greek,
+         {},
+         FileEncoding::InCodePage(28597),
+         FileEncoding::InCodePage(28597)},
+        {"detected, short, no code page to try",
+         "\xc2\xe5\xea",
+         {},
+         FileEncoding::Bytes,
+         FileEncoding::InCodePage(28597)},
+        {"the user's own where it reads alike",
+         "caf\xe9 s\xf3lo \xe1gil",
+         {1252},
+         FileEncoding::InCodePage(1252),
+         FileEncoding::InCodePage(28592)},
+        {"the user's own where a short text reads as more words in it",
+         polish,
+         {1250},
+         FileEncoding::InCodePage(1250),
+         FileEncoding::InCodePage(1252)},
+        {"the detected where a short text reads as many words in it",
+         Encoded("Ελλάδα", 28597),
+         {1252},
+         FileEncoding::InCodePage(28597),
+         FileEncoding::InCodePage(28597)},
+        {"a name of no code page",
+         polish,
+         {1250},
+         FileEncoding::InCodePage(1250),
+         FileEncoding::Utf16LittleEndian},
     };
     for (const Case& c : cases) {
         Utf8Census census;
@@ -107,7 +171,26 @@ TEST(EncodingChoice, ChoosesUtf8ACodePageOrTheBytes) {
         census.Feed(c.bytes);
         census.End();
         counts.Feed(c.bytes);
-        EXPECT_EQ(ChooseEncoding(census, counts, Pages(c.candidates)), c.expected) << c.name;
+        EXPECT_EQ(ChooseEncoding(census, counts, Pages(c.candidates), c.detected), c.expected)
+            << c.name;
+    }
+}
+
+TEST(EncodingDetector, NamesAreReadAsTheCodePageThatHoldsWhatTheyName) {
+    const std::pair<const char*, std::optional<FileEncoding>> cases[] = {
+        {"UTF-8", FileEncoding::Utf8},
+        {"ASCII", FileEncoding::Utf8},
+        {"ISO-8859-1", FileEncoding::InCodePage(1252)},
+        {"iso-8859-2", FileEncoding::InCodePage(28592)},
+        {"TIS-620", FileEncoding::InCodePage(874)},
+        {"KOI8-R", FileEncoding::InCodePage(20866)},
+        {"MAC-CYRILLIC", FileEncoding::InCodePage(10007)},
+        {"WINDOWS-1258", FileEncoding::InCodePage(1258)},
+        {"VISCII", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [name, encoding] : cases) {
+        EXPECT_EQ(EncodingOfCharsetName(name), encoding) << name;
     }
 }
 

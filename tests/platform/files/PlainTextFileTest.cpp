@@ -187,6 +187,17 @@ TEST_F(PlainTextFile, AFileIsReadInItsEncodingAndWrittenBackAsItsBytes) {
                               "e caf\xe9 \xe2\x82\xac"
                               "5";
     const std::string koi8 = "\xf0\xd2\xc9\xd7\xc5\xd4, \xcd\xc9\xd2";
+    // Ά is A2 in ISO-8859-7 and ¶ (B6) in Windows-1253, as the file's own code page tells.
+    const std::string greekText =
+        "\u0386\u03bd\u03bf\u03b9\u03be\u03b7 \u03c3\u03c4\u03b7\u03bd "
+        "\u0391\u03b8\u03ae\u03bd\u03b1, \u03ba\u03b1\u03bb\u03bf\u03ba"
+        "\u03b1\u03af\u03c1\u03b9 \u03c3\u03c4\u03b7 "
+        "\u0398\u03b5\u03c3\u03c3\u03b1\u03bb\u03bf\u03bd\u03af\u03ba"
+        "\u03b7. \u0397 \u0395\u03bb\u03bb\u03ac\u03b4\u03b1 "
+        "\u03b5\u03af\u03bd\u03b1\u03b9 \u03c7\u03ce\u03c1\u03b1 "
+        "\u03c4\u03b7\u03c2 \u0395\u03c5\u03c1\u03ce\u03c0\u03b7\u03c2.\r\n";
+    std::string greekFile;
+    CodePageEncoder(*CodePage::Numbered(28597)).Append(greekText, greekFile);
     std::vector<Case> cases = {
         {"Windows-1252, found", sample, {}, {1252}, FileEncoding::InCodePage(1252), sampleText, 0},
         {"UTF-8 with a stray byte", stray, {}, {1252}, FileEncoding::Utf8, stray, 1},
@@ -196,6 +207,13 @@ TEST_F(PlainTextFile, AFileIsReadInItsEncodingAndWrittenBackAsItsBytes) {
          {1251, 20866, 866},
          FileEncoding::InCodePage(20866),
          "\u041f\u0440\u0438\u0432\u0435\u0442, \u043c\u0438\u0440",
+         0},
+        {"ISO-8859-7 found by the detector where the user's code page is Windows-1252",
+         greekFile,
+         {},
+         {1252},
+         FileEncoding::InCodePage(28597),
+         greekText,
          0},
         {"Windows-1251 told",
          "\x88 \xc6",
