@@ -3,6 +3,9 @@
 #include "CodePage.h"
 
 #include <QByteArray>
+#include <memory>
+#include <type_traits>
+#include <uchardet/uchardet.h>
 #include <utility>
 
 std::optional<FileEncoding> EncodingOfCharsetName(std::string_view name) {
@@ -32,4 +35,14 @@ std::optional<FileEncoding> EncodingOfCharsetName(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<FileEncoding> DetectedEncoding(std::string_view sample) {
+    const std::unique_ptr<std::remove_pointer_t<uchardet_t>, decltype(&uchardet_delete)> detector(
+        uchardet_new(), &uchardet_delete);
+    if (!detector || uchardet_handle_data(detector.get(), sample.data(), sample.size()) != 0) {
+        return std::nullopt;
+    }
+    uchardet_data_end(detector.get());
+    return EncodingOfCharsetName(uchardet_get_charset(detector.get()));
 }

@@ -11,5 +11,5 @@
 std::optional<FileEncoding> EncodingOfCharsetName(std::string_view name);
 
 // What a statistical detector (uchardet) takes a text's first bytes to be, as above. None where
-// it names nothing, or where the system has no detector.
+// it names nothing this program reads.
 std::optional<FileEncoding> DetectedEncoding(std::string_view sample);
