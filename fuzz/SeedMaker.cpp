@@ -5,13 +5,14 @@
 
 #include "RotationCiphers.h"
 #include "codepages/CodePage.h"
+#include "codepages/MultiBytePage.h"
 #include "document/Checksum.h"
-#include "files/FileStamp.h"
 #include "encodings/ByteSubstitution.h"
 #include "encodings/FileEncoding.h"
 #include "encodings/Utf16.h"
 #include "encodings/Utf32.h"
 #include "errors/Exceptions.h"
+#include "files/FileStamp.h"
 #include "journal/JournalWriter.h"
 
 #include <filesystem>
@@ -196,6 +197,36 @@ void WriteCodePages(const fs::path& folder) {
     }
 }
 
+// East Asian texts, each with the multibyte pages that have all its characters.
+const std::vector<CodePageText> kMultiBytePageTexts = {
+    {"\u65e5\u672c\u8a9e\u306e\u30c6\u30ad\u30b9\u30c8 ok\r\n\uff76\uff80\uff76\uff85\r\n",
+     {932, 20932, 54936}},
+    {"\u65e5\u672c\u8a9e\u306e\u30c6\u30ad\u30b9\u30c8 ok\r\n", {50220, 950, 949}},
+    {"\u4e2d\u6587\u6587\u672c\u3002\U0001F600 \u20ac\r\n", {54936}},
+    {"\u8a31\u529f\u84cb\u5ea6 Big5\r\n", {950, 54936}},
+    {"\ud55c\uad6d\uc5b4 \ud14d\uc2a4\ud2b8\r\n\ub620\r\n", {949, 1361, 54936}},
+    {"\ud55c\uad6d\uc5b4 \ud14d\uc2a4\ud2b8\r\n", {50225}},
+};
+
+// Two choice bytes for where blocks are cut, then each text as each save in a multibyte page
+// writes it, and turned by ROT47 as the cipher turns those bytes.
+void WriteMultiBytePages(const fs::path& folder) {
+    int n = 0;
+    for (const auto& [text, pages] : kMultiBytePageTexts) {
+        for (const int number : pages) {
+            MultiBytePageEncoder encoder(*MultiBytePage::Numbered(number));
+            std::string bytes;
+            encoder.Append(text, bytes);
+            encoder.End(bytes);
+            if (encoder.Fault()) {
+                throw Exception("a seed text the page " + std::to_string(number) + " lacks");
+            }
+            Write(folder / "MultiBytePagesFuzz" / std::to_string(n++), "\3\7" + bytes);
+            Write(folder / "MultiBytePagesFuzz" / std::to_string(n++), "\3\7" + Rot47(bytes));
+        }
+    }
+}
+
 // One choice byte for the byte order, one for where blocks are cut, then the bytes.
 void WriteUtf16(const fs::path& folder) {
     int n = 0;
@@ -284,6 +315,7 @@ int main(int argc, char** argv) {
     WriteUtf16(folder);
     WriteUtf32(folder);
     WriteCodePages(folder);
+    WriteMultiBytePages(folder);
     WriteTexts(folder);
     WriteLargeDescriptions(folder);
     return 0;

@@ -1,0 +1,279 @@
+#include "MultiBytePage.h"
+#include "MultiBytePageTables.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr char32_t kNoCharacter = 0xFFFFFFFF;
+constexpr char32_t kStandIns = 0xF700;
+// The most bytes a sequence takes: ESC $ B and a pair.
+constexpr std::size_t kLongestSequence = 5;
+// GB18030's four-byte sequences from 90 30 81 30 on are U+10000 on.
+constexpr std::uint32_t kSupplementaryIndex = 189000;
+
+bool IsDigit(unsigned char byte) {
+    return byte >= 0x30 && byte <= 0x39;
+}
+
+std::string_view View(const unsigned char* bytes, std::size_t n) {
+    return {reinterpret_cast<const char*>(bytes), n};
+}
+
+// Whether any of the eight bytes is `byte`.
+bool HasByte(std::uint64_t word, unsigned char byte) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    const std::uint64_t v = word ^ (kOnes * byte);
+    return ((v - kOnes) & ~v & (kOnes << 7)) != 0;
+}
+
+char32_t Lookup(const MultiBytePageTable& table, const TrailRange& row, unsigned char trail) {
+    return trail < row.first || trail > row.last ? 0
+                                                 : table.characters[row.offset + trail - row.first];
+}
+
+} // namespace
+
+MultiBytePageDecoder::MultiBytePageDecoder(MultiBytePage page)
+    : table_(page.table_) {}
+
+void MultiBytePageDecoder::Append(std::string_view bytes, std::string& out) {
+    bytes.remove_prefix(FinishPending(bytes, false, out));
+    if (!pending_.empty()) {
+        return;
+    }
+    const bool stateful = MultiBytePage(*table_).Stateful();
+    const unsigned char shiftIn =
+        table_->form == MultiByteForm::Iso2022Jp ? kIso2022JpShifts.in[0] : kIso2022KrShifts.in[0];
+    const std::size_t old = out.size();
+    // Three bytes of UTF-8 at most for each byte read.
+    out.resize(old + 3 * bytes.size() + 4);
+    char* to = out.data() + old;
+    const auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        // Runs of ASCII eight bytes at a time, where none of them can shift.
+        std::uint64_t word = 0;
+        if (i + sizeof word <= n) {
+            std::memcpy(&word, from + i, sizeof word);
+            if ((word & 0x8080808080808080u) == 0 &&
+                (!stateful || (shift_ != Shift::In && !atStart_ && !HasByte(word, shiftIn)))) {
+                std::memcpy(to, &word, sizeof word);
+                to += sizeof word;
+                i += sizeof word;
+                shift_ = Shift::Out;
+                anyCharacter_ = true;
+                continue;
+            }
+        }
+        const Unit unit = Read(from + i, n - i, false);
+        if (unit.length == 0) {
+            pending_.assign(bytes.substr(i));
+            break;
+        }
+        Put(unit.character, to);
+        i += unit.length;
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
+void MultiBytePageDecoder::End(std::string& out) {
+    FinishPending({}, true, out);
+    if (MultiBytePage(*table_).Stateful()) {
+        EndIso2022();
+    }
+}
+
+void MultiBytePageDecoder::EndIso2022() {
+    if (shift_ == Shift::In) {
+        exact_ = false;
+    }
+    if (table_->form == MultiByteForm::Iso2022Kr && headerRead_ != anyCharacter_) {
+        exact_ = false;
+    }
+}
+
+std::size_t MultiBytePageDecoder::FinishPending(std::string_view bytes, bool atEnd,
+                                                std::string& out) {
+    std::size_t taken = 0;
+    while (!pending_.empty()) {
+        const std::size_t more = std::min(bytes.size() - taken, kLongestSequence);
+        const std::string window = pending_ + std::string(bytes.substr(taken, more));
+        const Unit unit =
+            Read(reinterpret_cast<const unsigned char*>(window.data()), window.size(), atEnd);
+        if (unit.length == 0) {
+            // Still cut short: the window holds all the block.
+            pending_ = window;
+            return bytes.size();
+        }
+        Put(unit.character, out);
+        if (unit.length < pending_.size()) {
+            pending_.erase(0, unit.length);
+            continue;
+        }
+        taken += unit.length - pending_.size();
+        pending_.clear();
+    }
+    return taken;
+}
+
+MultiBytePageDecoder::Unit MultiBytePageDecoder::Read(const unsigned char* bytes, std::size_t n,
+                                                      bool atEnd) {
+    return MultiBytePage(*table_).Stateful() ? ReadIso2022(bytes, n, atEnd)
+                                             : ReadTable(bytes, n, atEnd);
+}
+
+MultiBytePageDecoder::Unit MultiBytePageDecoder::ReadTable(const unsigned char* bytes,
+                                                           std::size_t n, bool atEnd) const {
+    const unsigned char lead = bytes[0];
+    if (lead < 0x80) {
+        return {1, lead};
+    }
+    const Unit standIn{1, kStandIns + lead};
+    const Unit cutShort = atEnd ? standIn : Unit{0, 0};
+    if (table_->triples && lead == 0x8F) {
+        if (n < 3) {
+            return cutShort;
+        }
+        const char32_t c = Lookup(*table_, table_->triples[bytes[1]], bytes[2]);
+        return c ? Unit{3, c} : standIn;
+    }
+    const TrailRange& row = table_->pairs[lead];
+    if (row.first > row.last) {
+        const char16_t single = table_->singles[lead - 0x80];
+        return single ? Unit{1, single} : standIn;
+    }
+    if (n < 2) {
+        return cutShort;
+    }
+    if (!table_->fourBytes.empty() && IsDigit(bytes[1])) {
+        if (n < 4) {
+            return cutShort;
+        }
+        const char32_t c = FourByteCharacter(bytes);
+        return c ? Unit{4, c} : standIn;
+    }
+    const char32_t c = Lookup(*table_, row, bytes[1]);
+    return c ? Unit{2, c} : standIn;
+}
+
+char32_t MultiBytePageDecoder::FourByteCharacter(const unsigned char* bytes) const {
+    if (bytes[2] < 0x81 || bytes[2] > 0xFE || !IsDigit(bytes[3])) {
+        return 0;
+    }
+    const std::uint32_t index = ((bytes[0] - 0x81u) * 10 + (bytes[1] - 0x30u)) * 1260 +
+                                (bytes[2] - 0x81u) * 10 + (bytes[3] - 0x30u);
+    if (index >= kSupplementaryIndex) {
+        const std::uint32_t c = 0x10000 + (index - kSupplementaryIndex);
+        return c <= 0x10FFFF ? c : 0;
+    }
+    const auto runs = table_->fourBytes;
+    const auto after =
+        std::upper_bound(runs.begin(), runs.end(), index,
+                         [](std::uint32_t i, const FourByteRun& run) { return i < run.index; });
+    if (after == runs.begin()) {
+        return 0;
+    }
+    const FourByteRun& run = *(after - 1);
+    return index < run.index + run.count ? run.first + (index - run.index) : 0;
+}
+
+char32_t MultiBytePageDecoder::PairOf(unsigned char lead, unsigned char trail) const {
+    return Lookup(*table_, table_->pairs[lead], trail);
+}
+
+MultiBytePageDecoder::Unit MultiBytePageDecoder::ReadIso2022(const unsigned char* bytes,
+                                                             std::size_t n, bool atEnd) {
+    if (table_->form == MultiByteForm::Iso2022Kr && atStart_) {
+        if (n < kIso2022KrHeader.size() && !atEnd && kIso2022KrHeader.starts_with(View(bytes, n))) {
+            return {0, 0};
+        }
+        atStart_ = false;
+        if (View(bytes, std::min(n, kIso2022KrHeader.size())) == kIso2022KrHeader) {
+            headerRead_ = true;
+            return {kIso2022KrHeader.size(), kNoCharacter};
+        }
+    }
+    atStart_ = false;
+    if (shift_ != Shift::In) {
+        return ReadIso2022Out(bytes, n, atEnd);
+    }
+    const std::string_view out =
+        table_->form == MultiByteForm::Iso2022Jp ? kIso2022JpShifts.out : kIso2022KrShifts.out;
+    const unsigned char first = bytes[0];
+    const TrailRange& row = table_->pairs[first];
+    if (row.first <= row.last) {
+        if (n < 2 && !atEnd) {
+            return {0, 0};
+        }
+        const char32_t c = n < 2 ? 0 : Lookup(*table_, row, bytes[1]);
+        if (c) {
+            return {2, c};
+        }
+    }
+    if (first == static_cast<unsigned char>(out[0])) {
+        if (n <= out.size() && !atEnd) {
+            return {0, 0};
+        }
+        // The shift out is one only before ASCII or the end, where the encoder writes it.
+        if (View(bytes, std::min(n, out.size())) == out &&
+            (n == out.size() || bytes[out.size()] < 0x80)) {
+            shift_ = Shift::JustOut;
+            return {out.size(), kNoCharacter};
+        }
+    }
+    return {1, kStandIns + first};
+}
+
+MultiBytePageDecoder::Unit MultiBytePageDecoder::ReadIso2022Out(const unsigned char* bytes,
+                                                                std::size_t n, bool atEnd) {
+    const std::string_view in =
+        table_->form == MultiByteForm::Iso2022Jp ? kIso2022JpShifts.in : kIso2022KrShifts.in;
+    const unsigned char first = bytes[0];
+    // Right after a shift out comes ASCII, even where a shift in follows: the encoder would have
+    // written no shift at all there.
+    if (first == static_cast<unsigned char>(in[0]) && shift_ == Shift::Out) {
+        const std::size_t length = in.size() + 2;
+        if (n < length && !atEnd) {
+            return {0, 0};
+        }
+        if (n >= length && View(bytes, in.size()) == in &&
+            PairOf(bytes[in.size()], bytes[in.size() + 1])) {
+            shift_ = Shift::In;
+            return {in.size(), kNoCharacter};
+        }
+    }
+    shift_ = Shift::Out;
+    return {1, first < 0x80 ? first : kStandIns + first};
+}
+
+void MultiBytePageDecoder::Put(char32_t c, std::string& out) {
+    char utf8[4];
+    char* to = utf8;
+    Put(c, to);
+    out.append(utf8, static_cast<std::size_t>(to - utf8));
+}
+
+void MultiBytePageDecoder::Put(char32_t c, char*& to) {
+    if (c == kNoCharacter) {
+        return;
+    }
+    anyCharacter_ = true;
+    if (c < 0x80) {
+        *to++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *to++ = static_cast<char>(0xC0 | (c >> 6));
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *to++ = static_cast<char>(0xE0 | (c >> 12));
+        *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *to++ = static_cast<char>(0xF0 | (c >> 18));
+        *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+}

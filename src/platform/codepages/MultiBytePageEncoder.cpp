@@ -1,0 +1,223 @@
+#include "MultiBytePage.h"
+#include "MultiBytePageTables.h"
+#include "encodings/Utf8.h"
+
+#include <mutex>
+
+namespace {
+
+constexpr char32_t kNotUtf8 = 0xFFFD;
+constexpr char32_t kStandIns = 0xF700;
+// GB18030's four-byte sequences from 90 30 81 30 on are U+10000 on.
+constexpr std::uint32_t kSupplementaryIndex = 189000;
+
+std::uint32_t FourBytesOf(std::uint32_t index) {
+    return (0x81u + index / 12600) << 24 | (0x30u + index / 1260 % 10) << 16 |
+           (0x81u + index / 10 % 126) << 8 | (0x30u + index % 10);
+}
+
+void AddRows(const MultiBytePageTable& table, const TrailRange* rows, std::uint32_t prefix,
+             std::vector<std::uint32_t>& bytes) {
+    for (std::uint32_t first = 0; first < 256; ++first) {
+        const TrailRange& row = rows[first];
+        for (std::uint32_t trail = row.first; trail <= row.last; ++trail) {
+            const char16_t c = table.characters[row.offset + trail - row.first];
+            if (c != 0) {
+                bytes[c] = prefix | first << 8 | trail;
+            }
+        }
+    }
+}
+
+std::vector<std::uint32_t> BytesOfEachCharacter(const MultiBytePageTable& table) {
+    std::vector<std::uint32_t> bytes(0x10000, 0);
+    for (std::uint32_t byte = 0x80; byte < 0x100; ++byte) {
+        if (const char16_t c = table.singles[byte - 0x80]) {
+            bytes[c] = byte;
+        }
+    }
+    AddRows(table, table.pairs, 0, bytes);
+    if (table.triples) {
+        AddRows(table, table.triples, 0x8F0000, bytes);
+    }
+    for (const FourByteRun& run : table.fourBytes) {
+        for (std::uint32_t k = 0; k < run.count; ++k) {
+            bytes[run.first + k] = FourBytesOf(run.index + k);
+        }
+    }
+    return bytes;
+}
+
+// Made once for each page, the first time one of its encoders is.
+const std::vector<std::uint32_t>& BytesOfEachCharacterIn(const MultiBytePageTable& table) {
+    static std::array<std::once_flag, kMultiBytePageTables.size()> made;
+    static std::array<std::vector<std::uint32_t>, kMultiBytePageTables.size()> bytes;
+    const auto page = static_cast<std::size_t>(&table - kMultiBytePageTables.data());
+    std::call_once(made[page], [&] { bytes[page] = BytesOfEachCharacter(table); });
+    return bytes[page];
+}
+
+void Write(std::string_view bytes, char*& to) {
+    for (const char byte : bytes) {
+        *to++ = byte;
+    }
+}
+
+// The bytes packed most significant first, without the leading zeros.
+void WritePacked(std::uint32_t packed, char*& to) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        if ((packed >> shift) != 0 || shift == 0) {
+            *to++ = static_cast<char>(packed >> shift);
+        }
+    }
+}
+
+} // namespace
+
+MultiBytePageEncoder::MultiBytePageEncoder(MultiBytePage page)
+    : table_(page.table_)
+    , bytes_(&BytesOfEachCharacterIn(*page.table_)) {}
+
+bool MultiBytePageEncoder::Holds(char32_t c) const {
+    if (c < 0x80 || (c >= 0xF780 && c <= 0xF7FF)) {
+        return true;
+    }
+    if (MultiBytePage(*table_).Stateful() && c >= kStandIns && c < 0xF780) {
+        return true; // bytes of a run that form no pair
+    }
+    if (c < 0x10000) {
+        return (*bytes_)[c] != 0;
+    }
+    return table_->form == MultiByteForm::Gb18030 && c <= 0x10FFFF;
+}
+
+// Written straight into the string, sized for the most it can grow to: four bytes for each byte of
+// UTF-8 (an ASCII character after a run of ISO-2022, a shift and the character).
+void MultiBytePageEncoder::Append(std::string_view utf8, std::string& out) {
+    if (fault_) {
+        return;
+    }
+    utf8.remove_prefix(FinishPending(utf8, out));
+    if (fault_ || !pending_.empty()) {
+        return;
+    }
+    const std::size_t old = out.size();
+    out.resize(old + 4 * utf8.size() + kIso2022KrHeader.size());
+    char* to = out.data() + old;
+    const auto* from = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t n = utf8.size();
+    const bool plainAscii = !MultiBytePage(*table_).Stateful();
+    std::size_t i = 0;
+    while (i < n) {
+        if (from[i] < 0x80) {
+            if (plainAscii) {
+                *to++ = static_cast<char>(from[i]);
+            } else {
+                Put(from[i], to);
+            }
+            ++i;
+            continue;
+        }
+        const std::string_view rest = utf8.substr(i);
+        const std::size_t length = WellFormedSequenceAt(rest);
+        if (length == 0) {
+            if (CouldBecomeSequence(rest)) {
+                pending_.assign(rest);
+            } else {
+                fault_ = kNotUtf8;
+            }
+            break;
+        }
+        if (!Put(DecodeUtf8Sequence(rest.substr(0, length)), to)) {
+            break;
+        }
+        i += length;
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
+std::size_t MultiBytePageEncoder::FinishPending(std::string_view utf8, std::string& out) {
+    std::size_t taken = 0;
+    while (!pending_.empty() && taken < utf8.size()) {
+        pending_ += utf8[taken++];
+        if (CouldBecomeSequence(pending_)) {
+            continue;
+        }
+        if (WellFormedSequenceAt(pending_) == 0) {
+            fault_ = kNotUtf8;
+        } else {
+            char bytes[16];
+            char* to = bytes;
+            if (Put(DecodeUtf8Sequence(pending_), to)) {
+                out.append(bytes, static_cast<std::size_t>(to - bytes));
+            }
+        }
+        pending_.clear();
+    }
+    return taken;
+}
+
+bool MultiBytePageEncoder::Put(char32_t c, char*& to) {
+    if (!Holds(c)) {
+        fault_ = c;
+        return false;
+    }
+    if (MultiBytePage(*table_).Stateful()) {
+        PutIso2022(c, c < 0x10000 ? (*bytes_)[c] : 0, to);
+    } else if (c < 0x80) {
+        *to++ = static_cast<char>(c);
+    } else if (c >= 0xF780 && c <= 0xF7FF) {
+        *to++ = static_cast<char>(c - kStandIns);
+    } else if (c >= 0x10000) {
+        WritePacked(FourBytesOf(kSupplementaryIndex + (c - 0x10000)), to);
+    } else {
+        WritePacked((*bytes_)[c], to);
+    }
+    return true;
+}
+
+// ISO-2022-KR's header comes before the first character; ASCII out of a run, a pair in one, and
+// a stand-in as its byte wherever it is.
+void MultiBytePageEncoder::PutIso2022(char32_t c, std::uint32_t pair, char*& to) {
+    const Iso2022Shifts& shifts =
+        table_->form == MultiByteForm::Iso2022Jp ? kIso2022JpShifts : kIso2022KrShifts;
+    if (!started_ && table_->form == MultiByteForm::Iso2022Kr) {
+        Write(kIso2022KrHeader, to);
+    }
+    started_ = true;
+    if (c >= kStandIns && c <= 0xF7FF) {
+        *to++ = static_cast<char>(c - kStandIns);
+    } else if (c < 0x80) {
+        if (in_) {
+            Write(shifts.out, to);
+            in_ = false;
+        }
+        *to++ = static_cast<char>(c);
+    } else {
+        if (!in_) {
+            Write(shifts.in, to);
+            in_ = true;
+        }
+        *to++ = static_cast<char>(pair >> 8);
+        *to++ = static_cast<char>(pair & 0xFF);
+    }
+}
+
+void MultiBytePageEncoder::End(std::string& out) {
+    if (!pending_.empty() && !fault_) {
+        fault_ = kNotUtf8;
+    }
+    if (fault_ || !in_) {
+        return;
+    }
+    out += table_->form == MultiByteForm::Iso2022Jp ? kIso2022JpShifts.out : kIso2022KrShifts.out;
+    in_ = false;
+}
+
+void MultiBytePageEncoder::End() {
+    std::string closing;
+    End(closing);
+    if (!closing.empty()) {
+        fault_ = kNotUtf8;
+    }
+}
