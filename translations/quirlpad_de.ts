@@ -27,7 +27,7 @@
 <context>
     <name>Document</name>
     <message>
-        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+20"/>
         <source>Reading %1…</source>
         <translation>%1 wird gelesen…</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>%1 wird gespeichert…</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+111"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Zu spät zum Abbrechen: Die Datei ist gespeichert.</translation>
     </message>
@@ -45,6 +45,11 @@
         <location filename="../src/platform/document/TextWork.cpp" line="+8"/>
         <source>Working on the text…</source>
         <translation>Der Text wird bearbeitet…</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/document/PageBytes.cpp" line="+14"/>
+        <source>This text is %1, which has no %2; nothing was changed.</source>
+        <translation>Die Kodierung dieses Textes, %1, enthält kein %2; es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -89,7 +94,7 @@
 <context>
     <name>EncodingGroups</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+15"/>
+        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+16"/>
         <source>Arabic</source>
         <translation>Arabisch</translation>
     </message>
@@ -107,6 +112,11 @@
         <location line="+1"/>
         <source>Central European</source>
         <translation>Mitteleuropäisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>East Asian</source>
+        <translation>Ostasiatisch</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -157,7 +167,7 @@
 <context>
     <name>Encodings</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+10"/>
+        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+11"/>
         <source>Bytes as Latin-1</source>
         <translation>Bytes als Latin-1</translation>
     </message>
@@ -167,7 +177,7 @@
         <translation>UTF-8 mit BOM</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Code page %1</source>
         <translation>Codepage %1</translation>
     </message>
@@ -239,7 +249,7 @@
         <translation>nicht genügend Arbeitsspeicher; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>es handelt sich um einen Ordner</translation>
@@ -251,12 +261,12 @@
         <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>its code page %1 is not one this program knows</source>
         <translation>ihre Codepage %1 kennt dieses Programm nicht</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
         <translation>ihre Länge ist eine ungerade Anzahl Bytes, daher kann sie kein UTF-16-Text sein, dessen Zeichen zwei oder vier Bytes belegen</translation>
     </message>
@@ -271,7 +281,7 @@
         <translation>ihre Länge ist kein Vielfaches von vier Bytes, daher kann sie kein UTF-32-Text sein, dessen Zeichen je vier Bytes belegen</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+164"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>größer als der Arbeitsspeicher dieses Rechners</translation>
     </message>
@@ -292,7 +302,7 @@
         <translation>Fehler %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>die Datei ist in UTF-16 kodiert, das nur Zeichen aufnehmen kann, und der Text enthält Bytes, die keine UTF-8-Zeichen sind</translation>
     </message>
@@ -307,7 +317,7 @@
         <translation>die Kodierung der Datei, %1, enthält kein %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>sie ist als UTF-16 gekennzeichnet, enthält aber eine ungerade Anzahl Bytes und ist daher kein UTF-16-Text</translation>
     </message>
@@ -330,7 +340,7 @@
         <translation>%1: kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+291"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Dies ist kein Journal für ungespeicherten Text.</translation>
     </message>

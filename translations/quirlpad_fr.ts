@@ -27,7 +27,7 @@
 <context>
     <name>Document</name>
     <message>
-        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+20"/>
         <source>Reading %1…</source>
         <translation>Lecture de %1…</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>Enregistrement de %1…</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+111"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Trop tard pour annuler&#xa0;: le fichier est enregistré.</translation>
     </message>
@@ -45,6 +45,11 @@
         <location filename="../src/platform/document/TextWork.cpp" line="+8"/>
         <source>Working on the text…</source>
         <translation>Traitement du texte…</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/document/PageBytes.cpp" line="+14"/>
+        <source>This text is %1, which has no %2; nothing was changed.</source>
+        <translation>Ce texte est en %1, qui n’a pas de %2&#xa0;; rien n’a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -89,7 +94,7 @@
 <context>
     <name>EncodingGroups</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+15"/>
+        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+16"/>
         <source>Arabic</source>
         <translation>Arabe</translation>
     </message>
@@ -107,6 +112,11 @@
         <location line="+1"/>
         <source>Central European</source>
         <translation>Europe centrale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>East Asian</source>
+        <translation>Asie orientale</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -157,7 +167,7 @@
 <context>
     <name>Encodings</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+10"/>
+        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+11"/>
         <source>Bytes as Latin-1</source>
         <translation>Octets en Latin-1</translation>
     </message>
@@ -167,7 +177,7 @@
         <translation>UTF-8 avec BOM</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Code page %1</source>
         <translation>Page de codes %1</translation>
     </message>
@@ -216,7 +226,7 @@
         <location line="+6"/>
         <source>%1; %2</source>
         <extracomment>%1 is why writing failed, %2 what became of the file&apos;s old content.</extracomment>
-        <translation>%1 ; %2</translation>
+        <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -239,7 +249,7 @@
         <translation>mémoire insuffisante&#xa0;; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>c’est un dossier</translation>
@@ -251,12 +261,12 @@
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>its code page %1 is not one this program knows</source>
         <translation>sa page de codes %1 est inconnue de ce programme</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
         <translation>sa longueur, un nombre impair d’octets, ne peut pas être celle d’un texte UTF-16, dont les caractères occupent deux ou quatre octets</translation>
     </message>
@@ -271,7 +281,7 @@
         <translation>sa longueur, qui n’est pas un multiple de quatre octets, ne peut pas être celle d’un texte UTF-32, dont chaque caractère occupe quatre octets</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+164"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>plus volumineux que la mémoire de cet ordinateur</translation>
     </message>
@@ -292,7 +302,7 @@
         <translation>erreur %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>le fichier est en UTF-16, qui ne peut contenir que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8</translation>
     </message>
@@ -307,7 +317,7 @@
         <translation>le fichier est en %1, qui n’a pas de %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>il est marqué comme UTF-16 mais contient un nombre impair d’octets, ce n’est donc pas du texte UTF-16</translation>
     </message>
@@ -330,7 +340,7 @@
         <translation>%1&#xa0;: création impossible</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+291"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Ce n’est pas un journal de texte non enregistré.</translation>
     </message>

@@ -27,7 +27,7 @@
 <context>
     <name>Document</name>
     <message>
-        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+20"/>
         <source>Reading %1…</source>
         <translation>Lettura di %1…</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>Salvataggio di %1…</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+111"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Troppo tardi per annullare: il file è già stato salvato.</translation>
     </message>
@@ -45,6 +45,11 @@
         <location filename="../src/platform/document/TextWork.cpp" line="+8"/>
         <source>Working on the text…</source>
         <translation>Elaborazione del testo…</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/document/PageBytes.cpp" line="+14"/>
+        <source>This text is %1, which has no %2; nothing was changed.</source>
+        <translation>Questo testo è in %1, che non contiene %2; non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>
@@ -89,7 +94,7 @@
 <context>
     <name>EncodingGroups</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+15"/>
+        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+16"/>
         <source>Arabic</source>
         <translation>Arabo</translation>
     </message>
@@ -107,6 +112,11 @@
         <location line="+1"/>
         <source>Central European</source>
         <translation>Europa centrale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>East Asian</source>
+        <translation>Asia orientale</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -157,7 +167,7 @@
 <context>
     <name>Encodings</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+10"/>
+        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+11"/>
         <source>Bytes as Latin-1</source>
         <translation>Byte come Latin-1</translation>
     </message>
@@ -167,7 +177,7 @@
         <translation>UTF-8 con BOM</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Code page %1</source>
         <translation>Tabella codici %1</translation>
     </message>
@@ -203,7 +213,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>il file è in UTF-16, che può contenere solo caratteri, e il testo contiene byte che non sono caratteri UTF-8</translation>
     </message>
@@ -254,7 +264,7 @@
         <translation>memoria insufficiente; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>è una cartella</translation>
@@ -266,12 +276,12 @@
         <translation>non è un file regolare</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>its code page %1 is not one this program knows</source>
         <translation>la sua tabella codici %1 non è nota a questo programma</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
         <translation>la sua lunghezza, un numero dispari di byte, non può essere quella di un testo UTF-16, i cui caratteri occupano due o quattro byte</translation>
     </message>
@@ -286,7 +296,7 @@
         <translation>la sua lunghezza, che non è un multiplo di quattro byte, non può essere quella di un testo UTF-32, i cui caratteri occupano quattro byte ciascuno</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+164"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>è più grande della memoria di questo computer</translation>
     </message>
@@ -307,7 +317,7 @@
         <translation>errore %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>è contrassegnato come UTF-16 ma contiene un numero dispari di byte, quindi non è testo UTF-16</translation>
     </message>
@@ -330,7 +340,7 @@
         <translation>%1: impossibile creare la cartella</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+291"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Non è un registro di testo non salvato.</translation>
     </message>

@@ -27,7 +27,7 @@
 <context>
     <name>Document</name>
     <message>
-        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+20"/>
         <source>Reading %1…</source>
         <translation>%1 を読み込んでいます…</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>%1 を保存しています…</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+111"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>キャンセルできませんでした。ファイルは既に保存されています。</translation>
     </message>
@@ -45,6 +45,11 @@
         <location filename="../src/platform/document/TextWork.cpp" line="+8"/>
         <source>Working on the text…</source>
         <translation>テキストを処理しています…</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/document/PageBytes.cpp" line="+14"/>
+        <source>This text is %1, which has no %2; nothing was changed.</source>
+        <translation>このテキストのエンコーディング %1 には %2 がないため、何も変更しませんでした。</translation>
     </message>
 </context>
 <context>
@@ -87,7 +92,7 @@
 <context>
     <name>EncodingGroups</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+15"/>
+        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+16"/>
         <source>Arabic</source>
         <translation>アラビア語</translation>
     </message>
@@ -105,6 +110,11 @@
         <location line="+1"/>
         <source>Central European</source>
         <translation>中央ヨーロッパ言語</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>East Asian</source>
+        <translation>東アジア言語</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -155,7 +165,7 @@
 <context>
     <name>Encodings</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+10"/>
+        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+11"/>
         <source>Bytes as Latin-1</source>
         <translation>バイト列 (Latin-1 として)</translation>
     </message>
@@ -165,7 +175,7 @@
         <translation>UTF-8 (BOM 付き)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Code page %1</source>
         <translation>コードページ %1</translation>
     </message>
@@ -201,7 +211,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>ファイルは文字しか格納できない UTF-16 ですが、テキストに UTF-8 の文字ではないバイトが含まれています</translation>
     </message>
@@ -252,7 +262,7 @@
         <translation>メモリが不足しています。%1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>フォルダーです</translation>
@@ -264,12 +274,12 @@
         <translation>通常のファイルではありません</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>its code page %1 is not one this program knows</source>
         <translation>コードページ %1 はこのプログラムでは扱えません</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
         <translation>長さが奇数バイトであるため、1 文字が 2 バイトまたは 4 バイトの UTF-16 のテキストではありえません</translation>
     </message>
@@ -284,7 +294,7 @@
         <translation>長さが 4 バイトの倍数でないため、1 文字が 4 バイトの UTF-32 のテキストではありえません</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+164"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>このコンピューターのメモリを超える大きさです</translation>
     </message>
@@ -305,7 +315,7 @@
         <translation>エラー %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>UTF-16 と示されていますが、バイト数が奇数であるため UTF-16 のテキストではありません</translation>
     </message>
@@ -328,7 +338,7 @@
         <translation>%1: 作成できません</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+291"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>未保存のテキストのジャーナルではありません。</translation>
     </message>

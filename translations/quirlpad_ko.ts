@@ -27,7 +27,7 @@
 <context>
     <name>Document</name>
     <message>
-        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+20"/>
         <source>Reading %1…</source>
         <translation>%1 읽는 중…</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>%1 저장 중…</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+111"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>이미 파일이 저장되어 취소할 수 없습니다.</translation>
     </message>
@@ -45,6 +45,11 @@
         <location filename="../src/platform/document/TextWork.cpp" line="+8"/>
         <source>Working on the text…</source>
         <translation>텍스트 처리 중…</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/document/PageBytes.cpp" line="+14"/>
+        <source>This text is %1, which has no %2; nothing was changed.</source>
+        <translation>이 텍스트의 인코딩인 %1에는 %2 문자가 없습니다. 아무것도 바꾸지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -87,7 +92,7 @@
 <context>
     <name>EncodingGroups</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+15"/>
+        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+16"/>
         <source>Arabic</source>
         <translation>아랍어</translation>
     </message>
@@ -105,6 +110,11 @@
         <location line="+1"/>
         <source>Central European</source>
         <translation>중앙 유럽어</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>East Asian</source>
+        <translation>동아시아어</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -155,7 +165,7 @@
 <context>
     <name>Encodings</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+10"/>
+        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+11"/>
         <source>Bytes as Latin-1</source>
         <translation>Latin-1로 나타낸 바이트</translation>
     </message>
@@ -165,7 +175,7 @@
         <translation>BOM이 있는 UTF-8</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Code page %1</source>
         <translation>코드 페이지 %1</translation>
     </message>
@@ -201,7 +211,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>파일이 문자만 담을 수 있는 UTF-16인데, 텍스트에 UTF-8 문자가 아닌 바이트가 있습니다</translation>
     </message>
@@ -252,7 +262,7 @@
         <translation>메모리가 부족합니다. %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>폴더입니다</translation>
@@ -264,12 +274,12 @@
         <translation>일반 파일이 아닙니다</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>its code page %1 is not one this program knows</source>
         <translation>이 프로그램에서 인식할 수 없는 코드 페이지(%1)를 사용합니다</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
         <translation>길이가 홀수 바이트여서, 문자가 2바이트 또는 4바이트를 차지하는 UTF-16 텍스트일 수 없습니다</translation>
     </message>
@@ -284,7 +294,7 @@
         <translation>길이가 4바이트의 배수가 아니어서, 문자마다 4바이트를 차지하는 UTF-32 텍스트일 수 없습니다</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+164"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>이 컴퓨터의 메모리보다 큽니다</translation>
     </message>
@@ -305,7 +315,7 @@
         <translation>오류 %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>UTF-16으로 표시되어 있지만 바이트 수가 홀수여서 UTF-16 텍스트가 아닙니다</translation>
     </message>
@@ -328,7 +338,7 @@
         <translation>%1: 만들 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+291"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>저장하지 않은 텍스트의 저널이 아닙니다.</translation>
     </message>

@@ -27,7 +27,7 @@
 <context>
     <name>Document</name>
     <message>
-        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+20"/>
         <source>Reading %1…</source>
         <translation>Odczytywanie %1…</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>Zapisywanie %1…</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+111"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Za późno na anulowanie: plik jest już zapisany.</translation>
     </message>
@@ -45,6 +45,11 @@
         <location filename="../src/platform/document/TextWork.cpp" line="+8"/>
         <source>Working on the text…</source>
         <translation>Przetwarzanie tekstu…</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/document/PageBytes.cpp" line="+14"/>
+        <source>This text is %1, which has no %2; nothing was changed.</source>
+        <translation>Ten tekst jest w kodowaniu %1, w którym nie ma znaku %2; niczego nie zmieniono.</translation>
     </message>
 </context>
 <context>
@@ -91,7 +96,7 @@
 <context>
     <name>EncodingGroups</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+15"/>
+        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+16"/>
         <source>Arabic</source>
         <translation>Arabskie</translation>
     </message>
@@ -109,6 +114,11 @@
         <location line="+1"/>
         <source>Central European</source>
         <translation>Środkowoeuropejskie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>East Asian</source>
+        <translation>Wschodnioazjatyckie</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -159,7 +169,7 @@
 <context>
     <name>Encodings</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+10"/>
+        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+11"/>
         <source>Bytes as Latin-1</source>
         <translation>Bajty jako Latin-1</translation>
     </message>
@@ -169,7 +179,7 @@
         <translation>UTF-8 z BOM</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Code page %1</source>
         <translation>Strona kodowa %1</translation>
     </message>
@@ -205,7 +215,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>plik jest w kodowaniu UTF-16, które przechowuje wyłącznie znaki, a tekst zawiera bajty niebędące znakami UTF-8</translation>
     </message>
@@ -256,7 +266,7 @@
         <translation>brak pamięci; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>jest to katalog</translation>
@@ -268,12 +278,12 @@
         <translation>nie jest to zwykły plik</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>its code page %1 is not one this program knows</source>
         <translation>jego strona kodowa %1 jest nieznana temu programowi</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
         <translation>jego długość, nieparzysta liczba bajtów, nie może być długością tekstu UTF-16, którego znaki zajmują dwa lub cztery bajty</translation>
     </message>
@@ -288,7 +298,7 @@
         <translation>jego długość, niebędąca wielokrotnością czterech bajtów, nie może być długością tekstu UTF-32, którego każdy znak zajmuje cztery bajty</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+164"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>przekracza pamięć tego komputera</translation>
     </message>
@@ -309,7 +319,7 @@
         <translation>błąd %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>jest oznaczony jako UTF-16, ale zawiera nieparzystą liczbę bajtów, więc nie jest tekstem UTF-16</translation>
     </message>
@@ -332,7 +342,7 @@
         <translation>%1: nie można utworzyć</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+291"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>To nie jest dziennik niezapisanego tekstu.</translation>
     </message>

@@ -27,7 +27,7 @@
 <context>
     <name>Document</name>
     <message>
-        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+20"/>
         <source>Reading %1…</source>
         <translation>Lendo %1…</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>Salvando %1…</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+111"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Tarde demais para cancelar: o arquivo já foi salvo.</translation>
     </message>
@@ -45,6 +45,11 @@
         <location filename="../src/platform/document/TextWork.cpp" line="+8"/>
         <source>Working on the text…</source>
         <translation>Processando o texto…</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/document/PageBytes.cpp" line="+14"/>
+        <source>This text is %1, which has no %2; nothing was changed.</source>
+        <translation>Este texto está em %1, que não tem %2; nada foi alterado.</translation>
     </message>
 </context>
 <context>
@@ -89,7 +94,7 @@
 <context>
     <name>EncodingGroups</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+15"/>
+        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+16"/>
         <source>Arabic</source>
         <translation>Árabe</translation>
     </message>
@@ -107,6 +112,11 @@
         <location line="+1"/>
         <source>Central European</source>
         <translation>Europa Central</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>East Asian</source>
+        <translation>Ásia Oriental</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -157,7 +167,7 @@
 <context>
     <name>Encodings</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+10"/>
+        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+11"/>
         <source>Bytes as Latin-1</source>
         <translation>Bytes como Latin-1</translation>
     </message>
@@ -167,7 +177,7 @@
         <translation>UTF-8 com BOM</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Code page %1</source>
         <translation>Página de código %1</translation>
     </message>
@@ -203,7 +213,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>o arquivo está em UTF-16, que só comporta caracteres, e o texto contém bytes que não são caracteres UTF-8</translation>
     </message>
@@ -254,7 +264,7 @@
         <translation>memória insuficiente; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>é uma pasta</translation>
@@ -266,12 +276,12 @@
         <translation>não é um arquivo comum</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>its code page %1 is not one this program knows</source>
         <translation>sua página de código %1 não é conhecida por este programa</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
         <translation>seu tamanho, um número ímpar de bytes, não pode ser o de um texto UTF-16, cujos caracteres ocupam dois ou quatro bytes</translation>
     </message>
@@ -286,7 +296,7 @@
         <translation>seu tamanho, que não é múltiplo de quatro bytes, não pode ser o de um texto UTF-32, cujos caracteres ocupam quatro bytes cada</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+164"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>é maior que a memória deste computador</translation>
     </message>
@@ -307,7 +317,7 @@
         <translation>erro %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>está marcado como UTF-16, mas contém um número ímpar de bytes, então não é texto UTF-16</translation>
     </message>
@@ -330,7 +340,7 @@
         <translation>%1: não é possível criar</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+291"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Não é um registro de texto não salvo.</translation>
     </message>

@@ -27,7 +27,7 @@
 <context>
     <name>Document</name>
     <message>
-        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+20"/>
         <source>Reading %1…</source>
         <translation>Чтение %1…</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>Сохранение %1…</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+111"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Отменять уже поздно: файл сохранён.</translation>
     </message>
@@ -45,6 +45,11 @@
         <location filename="../src/platform/document/TextWork.cpp" line="+8"/>
         <source>Working on the text…</source>
         <translation>Обработка текста…</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/document/PageBytes.cpp" line="+14"/>
+        <source>This text is %1, which has no %2; nothing was changed.</source>
+        <translation>Этот текст в кодировке %1, в которой нет символа %2; ничего не изменено.</translation>
     </message>
 </context>
 <context>
@@ -91,7 +96,7 @@
 <context>
     <name>EncodingGroups</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+15"/>
+        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+16"/>
         <source>Arabic</source>
         <translation>Арабская</translation>
     </message>
@@ -109,6 +114,11 @@
         <location line="+1"/>
         <source>Central European</source>
         <translation>Центральноевропейская</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>East Asian</source>
+        <translation>Восточноазиатская</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -159,7 +169,7 @@
 <context>
     <name>Encodings</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+10"/>
+        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+11"/>
         <source>Bytes as Latin-1</source>
         <translation>Байты как Latin-1</translation>
     </message>
@@ -169,7 +179,7 @@
         <translation>UTF-8 с BOM</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Code page %1</source>
         <translation>Кодовая страница %1</translation>
     </message>
@@ -205,7 +215,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>файл в кодировке UTF-16, которая хранит только символы, а в тексте есть байты, не образующие символов UTF-8</translation>
     </message>
@@ -256,7 +266,7 @@
         <translation>недостаточно памяти; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>это папка</translation>
@@ -268,12 +278,12 @@
         <translation>это не обычный файл</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>its code page %1 is not one this program knows</source>
         <translation>его кодовая страница %1 неизвестна этой программе</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
         <translation>его длина — нечётное число байтов — не может быть длиной текста UTF-16, символы которого занимают два или четыре байта</translation>
     </message>
@@ -288,7 +298,7 @@
         <translation>его длина, не кратная четырём байтам, не может быть длиной текста UTF-32, каждый символ которого занимает четыре байта</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+164"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>превышает объём памяти этого компьютера</translation>
     </message>
@@ -309,7 +319,7 @@
         <translation>ошибка %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>он помечен как UTF-16, но содержит нечётное число байтов, поэтому это не текст UTF-16</translation>
     </message>
@@ -332,7 +342,7 @@
         <translation>%1: не удаётся создать</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+291"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Это не журнал несохранённого текста.</translation>
     </message>

@@ -27,7 +27,7 @@
 <context>
     <name>Document</name>
     <message>
-        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+20"/>
         <source>Reading %1…</source>
         <translation>%1 okunuyor…</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>%1 kaydediliyor…</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+111"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>İptal etmek için çok geç: dosya kaydedildi.</translation>
     </message>
@@ -45,6 +45,11 @@
         <location filename="../src/platform/document/TextWork.cpp" line="+8"/>
         <source>Working on the text…</source>
         <translation>Metin işleniyor…</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/document/PageBytes.cpp" line="+14"/>
+        <source>This text is %1, which has no %2; nothing was changed.</source>
+        <translation>Bu metin %1 kodlamasında ve bu kodlamada %2 yok; hiçbir şey değiştirilmedi.</translation>
     </message>
 </context>
 <context>
@@ -87,7 +92,7 @@
 <context>
     <name>EncodingGroups</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+15"/>
+        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+16"/>
         <source>Arabic</source>
         <translation>Arapça</translation>
     </message>
@@ -105,6 +110,11 @@
         <location line="+1"/>
         <source>Central European</source>
         <translation>Orta Avrupa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>East Asian</source>
+        <translation>Doğu Asya</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -155,7 +165,7 @@
 <context>
     <name>Encodings</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+10"/>
+        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+11"/>
         <source>Bytes as Latin-1</source>
         <translation>Baytlar Latin-1 olarak</translation>
     </message>
@@ -165,7 +175,7 @@
         <translation>BOM ile UTF-8</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Code page %1</source>
         <translation>Kod sayfası %1</translation>
     </message>
@@ -201,7 +211,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>dosya UTF-16 biçiminde ve yalnızca karakter tutabilir, ancak metinde UTF-8 karakteri olmayan baytlar var</translation>
     </message>
@@ -252,7 +262,7 @@
         <translation>bellek yetersiz; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>bu bir klasör</translation>
@@ -264,12 +274,12 @@
         <translation>normal bir dosya değil</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>its code page %1 is not one this program knows</source>
         <translation>kullandığı %1 kod sayfasını bu program tanımıyor</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
         <translation>uzunluğu tek sayıda bayt olduğundan, karakterleri iki ya da dört bayt tutan bir UTF-16 metni olamaz</translation>
     </message>
@@ -284,7 +294,7 @@
         <translation>uzunluğu dört baytın katı olmadığından, karakterlerinin her biri dört bayt tutan bir UTF-32 metni olamaz</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+164"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>bu bilgisayarın belleğinden büyük</translation>
     </message>
@@ -305,7 +315,7 @@
         <translation>hata %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>UTF-16 olarak işaretlenmiş ama tek sayıda bayt içeriyor, bu yüzden UTF-16 metni değil</translation>
     </message>
@@ -328,7 +338,7 @@
         <translation>%1: oluşturulamıyor</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+291"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>Bu bir kaydedilmemiş metin günlüğü değil.</translation>
     </message>

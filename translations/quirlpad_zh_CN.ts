@@ -27,7 +27,7 @@
 <context>
     <name>Document</name>
     <message>
-        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+20"/>
         <source>Reading %1…</source>
         <translation>正在读取 %1…</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>正在保存 %1…</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+111"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>来不及取消了：文件已保存。</translation>
     </message>
@@ -45,6 +45,11 @@
         <location filename="../src/platform/document/TextWork.cpp" line="+8"/>
         <source>Working on the text…</source>
         <translation>正在处理文本…</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/document/PageBytes.cpp" line="+14"/>
+        <source>This text is %1, which has no %2; nothing was changed.</source>
+        <translation>此文本的编码 %1 中没有 %2；未做任何更改。</translation>
     </message>
 </context>
 <context>
@@ -87,7 +92,7 @@
 <context>
     <name>EncodingGroups</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+15"/>
+        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+16"/>
         <source>Arabic</source>
         <translation>阿拉伯语</translation>
     </message>
@@ -105,6 +110,11 @@
         <location line="+1"/>
         <source>Central European</source>
         <translation>中欧</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>East Asian</source>
+        <translation>东亚</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -155,7 +165,7 @@
 <context>
     <name>Encodings</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+10"/>
+        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+11"/>
         <source>Bytes as Latin-1</source>
         <translation>按 Latin-1 显示的字节</translation>
     </message>
@@ -165,7 +175,7 @@
         <translation>带 BOM 的 UTF-8</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Code page %1</source>
         <translation>代码页 %1</translation>
     </message>
@@ -201,7 +211,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>该文件为 UTF-16 编码，只能容纳字符，而文本中有不构成 UTF-8 字符的字节</translation>
     </message>
@@ -252,7 +262,7 @@
         <translation>内存不足；%1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>这是一个文件夹</translation>
@@ -264,12 +274,12 @@
         <translation>这不是普通文件</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>its code page %1 is not one this program knows</source>
         <translation>本程序无法识别其代码页 %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
         <translation>其长度为奇数个字节，不可能是 UTF-16 文本，因为 UTF-16 的每个字符占两个或四个字节</translation>
     </message>
@@ -284,7 +294,7 @@
         <translation>其长度不是四字节的倍数，不可能是 UTF-32 文本，因为 UTF-32 的每个字符占四个字节</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+164"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>超出本机的内存容量</translation>
     </message>
@@ -305,7 +315,7 @@
         <translation>错误 %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>它标记为 UTF-16，但字节数为奇数，因此不是 UTF-16 文本</translation>
     </message>
@@ -328,7 +338,7 @@
         <translation>%1：无法创建</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+291"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>这不是未保存文本的日志。</translation>
     </message>

@@ -27,7 +27,7 @@
 <context>
     <name>Document</name>
     <message>
-        <location filename="../src/platform/document/TextDocument.cpp" line="+19"/>
+        <location filename="../src/platform/document/TextDocument.cpp" line="+20"/>
         <source>Reading %1…</source>
         <translation>正在讀取 %1…</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>正在儲存 %1…</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+111"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>來不及取消：檔案已經儲存。</translation>
     </message>
@@ -45,6 +45,11 @@
         <location filename="../src/platform/document/TextWork.cpp" line="+8"/>
         <source>Working on the text…</source>
         <translation>正在處理文字…</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/document/PageBytes.cpp" line="+14"/>
+        <source>This text is %1, which has no %2; nothing was changed.</source>
+        <translation>此文字的編碼 %1 中沒有 %2；未做任何變更。</translation>
     </message>
 </context>
 <context>
@@ -87,7 +92,7 @@
 <context>
     <name>EncodingGroups</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+15"/>
+        <location filename="../src/platform/codepages/EncodingGroups.cpp" line="+16"/>
         <source>Arabic</source>
         <translation>阿拉伯文</translation>
     </message>
@@ -105,6 +110,11 @@
         <location line="+1"/>
         <source>Central European</source>
         <translation>中歐</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>East Asian</source>
+        <translation>東亞</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -155,7 +165,7 @@
 <context>
     <name>Encodings</name>
     <message>
-        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+10"/>
+        <location filename="../src/platform/codepages/EncodingNames.cpp" line="+11"/>
         <source>Bytes as Latin-1</source>
         <translation>以 Latin-1 顯示的位元組</translation>
     </message>
@@ -165,7 +175,7 @@
         <translation>含 BOM 的 UTF-8</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+21"/>
         <source>Code page %1</source>
         <translation>字碼頁 %1</translation>
     </message>
@@ -201,7 +211,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+106"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>該檔案為 UTF-16 編碼，只能容納字元，而文字中有不構成 UTF-8 字元的位元組</translation>
     </message>
@@ -252,7 +262,7 @@
         <translation>記憶體不足；%1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+61"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>這是資料夾</translation>
@@ -264,12 +274,12 @@
         <translation>這不是一般檔案</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>its code page %1 is not one this program knows</source>
         <translation>本程式無法識別其字碼頁 %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+28"/>
         <source>its length, an odd number of bytes, cannot be UTF-16 text, whose characters take two bytes or four</source>
         <translation>其長度為奇數個位元組，不可能是 UTF-16 文字，因為 UTF-16 的每個字元佔兩個或四個位元組</translation>
     </message>
@@ -284,7 +294,7 @@
         <translation>其長度不是四位元組的倍數，不可能是 UTF-32 文字，因為 UTF-32 的每個字元佔四個位元組</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+164"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>超出這部電腦的記憶體容量</translation>
     </message>
@@ -305,7 +315,7 @@
         <translation>錯誤 %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-170"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>它標示為 UTF-16，但位元組數為奇數，因此不是 UTF-16 文字</translation>
     </message>
@@ -328,7 +338,7 @@
         <translation>%1：無法建立</translation>
     </message>
     <message>
-        <location filename="../src/platform/journal/JournalRecords.cpp" line="+289"/>
+        <location filename="../src/platform/journal/JournalRecords.cpp" line="+291"/>
         <source>It is not a journal of unsaved text.</source>
         <translation>這不是未儲存文字的日誌。</translation>
     </message>

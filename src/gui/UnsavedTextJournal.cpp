@@ -128,7 +128,7 @@ void UnsavedTextJournal::KeepUp() {
     // Twice the text: a large paste into a small text is a journal as large as the text, which a
     // snapshot would only copy again.
     if (writer_->Size() >
-        2 * std::max<std::uint64_t>(form_.RichEdit1->GetTextLen(), kLeastRestart)) {
+        2 * std::max<std::uint64_t>(form_.RichEdit1->View().Length(), kLeastRestart)) {
         stateWritten_ = state;
         // Moved, not listed: a list's records would be copied, the whole text with them.
         std::vector<JournalRecord> fresh;

@@ -50,6 +50,8 @@ protected:
     QString Field() {
         return Main().Window().findChild<QStatusBar*>()->findChild<QToolButton*>()->text();
     }
+    // The text as shown; Text() gives an East Asian text as the bytes of its code page.
+    std::string Shown() { return std::string(View().Text()); }
     QMenu& ReopenMenu() {
         QMenu* file = Main().Window().findChild<QMenuBar*>()->actions().front()->menu();
         QMenu* reopen = file->actions().back()->menu();
@@ -315,6 +317,125 @@ TEST_F(Encodings, ReopenWithEncodingOffersEachScriptsCodePagesInASubmenu) {
     EXPECT_EQ(ReadFileBytes(dir_.filePath("rotated.txt").toStdString()), Rot13(greek));
 }
 
+// East Asian texts as their own systems write them, each with the name its encoding is shown by.
+struct EastAsianFile {
+    const char* name;
+    std::string bytes;
+    std::string text;
+};
+const EastAsianFile kEastAsianFiles[] = {
+    {"Shift_JIS",
+     "\x93\xfa\x96\x7b\x8c\xea\x82\xcc\x95\xb6\x8f\xcd\x82\xc5\x82\xb7\x81\x42\x93\x8c\x8b\x9e"
+     "\x82\xcd\x93\xfa\x96\x7b\x82\xcc\x8e\xf1\x93\x73\x82\xc5\x81\x41\x91\xe5\x82\xab\x82\xc8"
+     "\x93\x73\x8e\x73\x82\xc5\x82\xb7\x81\x42\x0d\x0a",
+     "日本語の文章です。東京は日本の首都で、大きな都市です。\r\n"},
+    {"EUC-JP",
+     "\xc6\xfc\xcb\xdc\xb8\xec\xa4\xce\xca\xb8\xbe\xcf\xa4\xc7\xa4\xb9\xa1\xa3\xc5\xec\xb5\xfe"
+     "\xa4\xcf\xc6\xfc\xcb\xdc\xa4\xce\xbc\xf3\xc5\xd4\xa4\xc7\xa1\xa2\xc2\xe7\xa4\xad\xa4\xca"
+     "\xc5\xd4\xbb\xd4\xa4\xc7\xa4\xb9\xa1\xa3\x0d\x0a",
+     "日本語の文章です。東京は日本の首都で、大きな都市です。\r\n"},
+    {"GB18030",
+     "\xd6\xd0\xce\xc4\xce\xc4\xb1\xbe\xa1\xa3\xb1\xb1\xbe\xa9\xca\xc7\xd6\xd0\xb9\xfa\xb5\xc4"
+     "\xca\xd7\xb6\xbc\xa3\xac\xd2\xb2\xca\xc7\xd2\xbb\xd7\xf9\xc0\xfa\xca\xb7\xd3\xc6\xbe\xc3"
+     "\xb5\xc4\xb3\xc7\xca\xd0\xa1\xa3\x0d\x0a",
+     "中文文本。北京是中国的首都，也是一座历史悠久的城市。\r\n"},
+    {"Big5",
+     "\xa4\xa4\xa4\xe5\xa4\xe5\xa5\xbb\xa1\x43\xa5\x78\xa5\x5f\xac\x4f\xbb\x4f\xc6\x57\xb3\xcc"
+     "\xa4\x6a\xaa\xba\xab\xb0\xa5\xab\xa1\x41\xbe\xfa\xa5\x76\xb1\x79\xa4\x5b\xa1\x43\x0d\x0a",
+     "中文文本。台北是臺灣最大的城市，歷史悠久。\r\n"},
+    {"EUC-KR",
+     "\xc7\xd1\xb1\xb9\xbe\xee\x20\xb9\xae\xc0\xe5\xc0\xd4\xb4\xcf\xb4\xd9\x2e\x20\xbc\xad\xbf"
+     "\xef\xc0\xba\x20\xb4\xeb\xc7\xd1\xb9\xce\xb1\xb9\xc0\xc7\x20\xbc\xf6\xb5\xb5\xc0\xcc\xb8"
+     "\xe7\x20\xc5\xab\x20\xb5\xb5\xbd\xc3\xc0\xd4\xb4\xcf\xb4\xd9\x2e\x0d\x0a",
+     "한국어 문장입니다. 서울은 대한민국의 수도이며 큰 도시입니다.\r\n"},
+};
+
+std::string Rot47(std::string bytes) {
+    Rot47Text(bytes.data(), bytes.size());
+    return bytes;
+}
+
+// Found by their bytes, shown and copied as their characters, named in the status bar, and saved
+// unchanged byte for byte; the ciphers act on their bytes, trail bytes included, and the same
+// key gives every byte back.
+TEST_F(Encodings, AnEastAsianFileIsShownAsItsCharactersAndRotatesAsItsBytes) {
+    for (const EastAsianFile& file : kEastAsianFiles) {
+        const auto path = [this, &file](const char* what) {
+            return dir_.filePath(QString::fromLatin1(file.name) + what).toStdString();
+        };
+        Open(Write("east.txt", file.bytes));
+        EXPECT_EQ(Shown(), file.text) << file.name;
+        EXPECT_EQ(Field().toStdString(), file.name);
+        View().Select({0, View().Length()});
+        QTest::keyClick(&EditorWidget(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), file.text) << file.name;
+        SaveAs(path("-same.txt"));
+        EXPECT_EQ(ReadFileBytes(path("-same.txt")), file.bytes) << file.name;
+
+        QTest::keyClick(&EditorWidget(), Qt::Key_E, Qt::ControlModifier);
+        SaveAs(path("-rotated.txt"));
+        EXPECT_EQ(ReadFileBytes(path("-rotated.txt")), Rot47(file.bytes)) << file.name;
+        QTest::keyClick(&EditorWidget(), Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(Shown(), file.text) << file.name;
+        QTest::keyClick(&EditorWidget(), Qt::Key_Z, Qt::ControlModifier);
+        SaveAs(path("-undone.txt"));
+        EXPECT_EQ(ReadFileBytes(path("-undone.txt")), Rot47(file.bytes)) << file.name;
+    }
+}
+
+// 許功蓋 have 5C, a backslash, as their trail bytes: ROT47 makes them 2D, no pair of Big5, so each
+// lead byte shows as its value; ROT13 changes a Shift_JIS trail byte in the letters' range. Rotated
+// as a selection, only the selected characters' bytes change, and they stay selected.
+TEST_F(Encodings, ATrailByteIsRotatedLikeAnyOtherAndComesBack) {
+    const std::string big5 = "\xb3\x5c\xa5\x5c\xbb\x5c \xa4\xa4\xa4\xe5\xa4\xe5\xa5\xbb\xa1\x43"
+                             "\xa5\x78\xa5\x5f\xac\x4f\xbb\x4f\xc6\x57\xb3\xcc\xa4\x6a\xaa\xba"
+                             "\xab\xb0\xa5\xab\xa1\x41\xbe\xfa\xa5\x76\xb1\x79\xa4\x5b\xa1\x43";
+    const std::string path = Write("big5.txt", big5);
+    Main().RichEdit1->Document().LoadFile(path, FileEncoding::InMultiByteCodePage(950));
+    ASSERT_EQ(Shown().substr(0, 9), "許功蓋");
+    View().Select({0, 9});
+    QTest::keyClick(&EditorWidget(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Shown().substr(0, 12), "\uf7b3-\uf7a5-\uf7bb-");
+    EXPECT_EQ(View().Selection(), (TextRange{0, 12}));
+    SaveAs(dir_.filePath("rotated.txt").toStdString());
+    EXPECT_EQ(ReadFileBytes(dir_.filePath("rotated.txt").toStdString()),
+              Rot47(big5.substr(0, 6)) + big5.substr(6));
+    QTest::keyClick(&EditorWidget(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    SaveAs(path);
+    EXPECT_EQ(ReadFileBytes(path), big5);
+
+    const std::string shiftJis = "\x83\x41\x83\x43\x83\x45 ABC";
+    Main().RichEdit1->Document().LoadFile(Write("kana.txt", shiftJis),
+                                          FileEncoding::InMultiByteCodePage(932));
+    EXPECT_EQ(Shown(), "アイウ ABC");
+    QTest::keyClick(&EditorWidget(), Qt::Key_R, Qt::ControlModifier);
+    SaveAs(dir_.filePath("kana13.txt").toStdString());
+    EXPECT_EQ(ReadFileBytes(dir_.filePath("kana13.txt").toStdString()), Rot13(shiftJis));
+    EXPECT_EQ(Shown(), "クケコ NOP");
+}
+
+// A character the page lacks is refused with the page's name; one it has goes in as its bytes.
+TEST_F(Encodings, AnEastAsianTextTakesOnlyItsPagesCharacters) {
+    const std::string path = Write("kana.txt", "\x83\x41");
+    Main().RichEdit1->Document().LoadFile(path, FileEncoding::InMultiByteCodePage(932));
+    View().MoveCaretTo(View().Length());
+    QString message;
+    AnswerNextModal<QMessageBox>([&message](QMessageBox& box) {
+        message = box.text();
+        box.accept();
+    });
+    QKeyEvent thai(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u0e01"));
+    QApplication::sendEvent(&EditorWidget(), &thai);
+    QTest::qWait(50);
+    EXPECT_EQ(message.toStdString(),
+              "This text is Shift_JIS, which has no \u201c\u0e01\u201d (U+0E01); nothing was "
+              "inserted.");
+    QKeyEvent kanji(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u65e5"));
+    QApplication::sendEvent(&EditorWidget(), &kanji);
+    SaveAs(path);
+    EXPECT_EQ(ReadFileBytes(path), "\x83\x41\x93\xfa");
+}
+
 // A UTF-8 file with one stray byte stays UTF-8: the status bar says how many bytes are not, and
 // every byte is kept by the ciphers and the save.
 TEST_F(Encodings, AUtf8FileWithAStrayByteStaysUtf8AndKeepsIt) {
@@ -352,6 +473,20 @@ TEST_F(JournalWindow, ATextReadInACodePageIsRestoredInIt) {
         EXPECT_EQ(Text(), text + "!") << name;
         EXPECT_EQ(Main().RichEdit1->Document().Encoding(), FileEncoding::InCodePage(codePage));
     }
+}
+
+// So does one in an East Asian code page.
+TEST_F(JournalWindow, ATextReadInAnEastAsianCodePageIsRestoredInIt) {
+    const std::string path = PathOf("east.txt");
+    WriteFileBytes(path, kEastAsianFiles[0].bytes);
+    Main().RichEdit1->Document().LoadFile(path, std::nullopt);
+    View().MoveCaretTo(View().Length());
+    QKeyEvent kanji(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u65e5"));
+    QApplication::sendEvent(&EditorWidget(), &kanji);
+    Crash();
+    StartAgain(QMessageBox::Yes);
+    EXPECT_EQ(std::string(View().Text()), kEastAsianFiles[0].text + "\u65e5");
+    EXPECT_EQ(Main().RichEdit1->Document().Encoding(), FileEncoding::InMultiByteCodePage(932));
 }
 
 // So does a file in UTF-32 without a mark, found by its zero bytes.

@@ -114,6 +114,10 @@ FileEncoding ChooseEncoding(const Utf8Census& census, const ByteCounts& counts,
     if (census.Valid() || census.MostlyUtf8()) {
         return FileEncoding::Utf8;
     }
+    // A detector names one of them only when every sequence of its bytes is one of the page's.
+    if (detected && IsMultiByteCodePage(*detected)) {
+        return *detected;
+    }
     const auto page = detected && detected->form == FileEncoding::Form::CodePage
                           ? CodePage::Numbered(detected->codePage)
                           : std::nullopt;

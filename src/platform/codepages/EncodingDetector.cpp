@@ -1,6 +1,7 @@
 #include "EncodingDetector.h"
 
 #include "CodePage.h"
+#include "MultiBytePage.h"
 
 #include <QByteArray>
 #include <memory>
@@ -25,9 +26,21 @@ std::optional<FileEncoding> EncodingOfCharsetName(std::string_view name) {
         {"KOI8-R", 20866},       {"KOI8-U", 21866},      {"MAC-CENTRALEUROPE", 10029},
         {"MAC-CYRILLIC", 10007}, {"MACINTOSH", 10000},
     };
+    // Each the Windows superset of the standard named: Shift_JIS is read as CP932, GB2312 and
+    // GBK as GB18030, EUC-KR as CP949 (UHC).
+    static const std::pair<const char*, int> kMultiBytePages[] = {
+        {"SHIFT_JIS", 932}, {"EUC-JP", 20932}, {"GB18030", 54936},
+        {"GB2312", 54936},  {"GBK", 54936},    {"BIG5", 950},
+        {"EUC-KR", 949},    {"UHC", 949},      {"JOHAB", 1361},
+    };
     const QByteArray upper = QByteArray(name.data(), static_cast<qsizetype>(name.size())).toUpper();
     if (upper == "ASCII" || upper == "UTF-8") {
         return FileEncoding::Utf8;
+    }
+    for (const auto& [charset, number] : kMultiBytePages) {
+        if (upper == charset && MultiBytePage::Numbered(number)) {
+            return FileEncoding::InMultiByteCodePage(number);
+        }
     }
     for (const auto& [charset, number] : kCodePages) {
         if (upper == charset && CodePage::Numbered(number)) {

@@ -1,5 +1,6 @@
 #include "EncodingGroups.h"
 
+#include "CodePage.h"
 #include "EncodingNames.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@ const std::vector<std::pair<const char*, std::vector<int>>>& CodePagesByScript()
         {QT_TRANSLATE_NOOP("EncodingGroups", "Baltic"), {1257, 28594, 28603}},
         {QT_TRANSLATE_NOOP("EncodingGroups", "Celtic"), {28604}},
         {QT_TRANSLATE_NOOP("EncodingGroups", "Central European"), {1250, 28592, 28606, 852, 10029}},
+        {QT_TRANSLATE_NOOP("EncodingGroups", "East Asian"), {932, 20932, 54936, 950, 949, 1361}},
         {QT_TRANSLATE_NOOP("EncodingGroups", "Cyrillic"),
          {1251, 20866, 21866, 28595, 866, 855, 10007}},
         {QT_TRANSLATE_NOOP("EncodingGroups", "Greek"), {1253, 28597}},
@@ -31,12 +33,18 @@ const std::vector<std::pair<const char*, std::vector<int>>>& CodePagesByScript()
     return groups;
 }
 
+// The one-byte and the East Asian code pages have numbers of their own.
+FileEncoding InCodePageNumbered(int number) {
+    return CodePage::Numbered(number) ? FileEncoding::InCodePage(number)
+                                      : FileEncoding::InMultiByteCodePage(number);
+}
+
 } // namespace
 
 std::vector<EncodingGroup> EncodingGroups() {
     EncodingGroup unicode;
     for (const FileEncoding& encoding : EncodingsToReadAs()) {
-        if (encoding.form != FileEncoding::Form::CodePage) {
+        if (encoding.form != FileEncoding::Form::CodePage && !IsMultiByteCodePage(encoding)) {
             unicode.encodings.push_back(encoding);
         }
     }
@@ -44,7 +52,7 @@ std::vector<EncodingGroup> EncodingGroups() {
     for (const auto& [name, numbers] : CodePagesByScript()) {
         EncodingGroup group{QCoreApplication::translate("EncodingGroups", name), {}};
         for (const int number : numbers) {
-            group.encodings.push_back(FileEncoding::InCodePage(number));
+            group.encodings.push_back(InCodePageNumbered(number));
         }
         byScript.push_back(std::move(group));
     }

@@ -1,6 +1,7 @@
 #include "EncodingNames.h"
 
 #include "CodePage.h"
+#include "MultiBytePage.h"
 
 #include <QCoreApplication>
 
@@ -19,12 +20,18 @@ QString EncodingName(FileEncoding encoding) {
         return QStringLiteral("UTF-32 LE");
     case FileEncoding::Form::Utf32BigEndian:
         return QStringLiteral("UTF-32 BE");
+    case FileEncoding::Form::MultiByteCodePage:
+        if (const auto page = MultiBytePage::Numbered(encoding.codePage)) {
+            return page->Name();
+        }
+        break;
     case FileEncoding::Form::CodePage:
+        if (const auto page = CodePage::Numbered(encoding.codePage)) {
+            return page->Name();
+        }
         break;
     }
-    const auto page = CodePage::Numbered(encoding.codePage);
-    return page ? page->Name()
-                : QCoreApplication::translate("Encodings", "Code page %1").arg(encoding.codePage);
+    return QCoreApplication::translate("Encodings", "Code page %1").arg(encoding.codePage);
 }
 
 std::vector<FileEncoding> EncodingsToReadAs() {
@@ -33,6 +40,11 @@ std::vector<FileEncoding> EncodingsToReadAs() {
         FileEncoding::Utf32LittleEndian, FileEncoding::Utf32BigEndian};
     for (const CodePage& page : CodePage::All()) {
         encodings.push_back(FileEncoding::InCodePage(page.Number()));
+    }
+    for (const MultiBytePage& page : MultiBytePage::All()) {
+        if (!page.Stateful()) {
+            encodings.push_back(FileEncoding::InMultiByteCodePage(page.Number()));
+        }
     }
     return encodings;
 }

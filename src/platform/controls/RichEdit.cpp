@@ -81,15 +81,15 @@ void TRichEdit::SetProperty(const DescriptionProperty& property, DescriptionCont
 }
 
 std::size_t TRichEdit::GetTextLen() const {
-    return view_.Length();
+    return document_.PageTextLength();
 }
 
 void TRichEdit::GetTextBuf(char* buffer, std::size_t size) const {
-    document_.CopyText(buffer, size);
+    document_.CopyPageText(buffer, size);
 }
 
 void TRichEdit::SetTextBuf(const char* buffer, std::size_t n) {
-    document_.SetText(std::string_view(buffer, n));
+    document_.SetPageText(std::string_view(buffer, n));
 }
 
 bool TRichEdit::WordWrap() const {

@@ -37,7 +37,7 @@ public:
     std::size_t GetTextLen() const;
     // Copies at most size - 1 bytes of the text and a NUL.
     void GetTextBuf(char* buffer, std::size_t size) const;
-    // Replaces the whole text by n bytes, NULs included (see TextDocument::SetText).
+    // Replaces the whole text by n bytes, NULs included (see TextDocument::SetPageText).
     void SetTextBuf(const char* buffer, std::size_t n);
 
     // Every byte of what is selected goes through the table, in one undo step; false when

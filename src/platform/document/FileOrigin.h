@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/FileStamp.h"
 #include "encodings/FileEncoding.h"
+#include "files/FileStamp.h"
 
 #include <cstdint>
 #include <optional>

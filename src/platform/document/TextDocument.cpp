@@ -1,6 +1,7 @@
 #include "TextDocument.h"
 
 #include "Checksum.h"
+#include "PageBytes.h"
 #include "TextWork.h"
 #include "codepages/CodePage.h"
 #include "encodings/Utf8.h"
@@ -75,6 +76,16 @@ void TextDocument::LoadFile(const std::string& path, std::optional<FileEncoding>
 }
 
 void TextDocument::HoldCharactersOf(FileEncoding encoding) {
+    if (const auto multiByte = MultiByteCodePage()) {
+        std::vector<std::pair<char32_t, unsigned char>> standIns;
+        for (int byte = 0x80; byte < 256; ++byte) {
+            standIns.emplace_back(0xF700 + byte, static_cast<unsigned char>(byte));
+        }
+        auto encoder = std::make_shared<MultiBytePageEncoder>(*multiByte);
+        view_.SetHeldCharacters(
+            multiByte->Name(), [encoder](char32_t c) { return encoder->Holds(c); }, standIns);
+        return;
+    }
     const auto page = encoding.form == FileEncoding::Form::CodePage
                           ? CodePage::Numbered(encoding.codePage)
                           : std::nullopt;
@@ -192,6 +203,95 @@ void TextDocument::SetText(std::string_view text) {
     }
 }
 
+std::optional<MultiBytePage> TextDocument::MultiByteCodePage() const {
+    const FileEncoding encoding = origin_.Encoding();
+    return IsMultiByteCodePage(encoding) ? MultiBytePage::Numbered(encoding.codePage)
+                                         : std::nullopt;
+}
+
+std::string TextDocument::EncodedText(MultiBytePage page) const {
+    const std::string_view text = Text();
+    std::string bytes;
+    LongWork::Run(TextWorkLabel(), [text, page, &bytes](WorkProgress& progress) {
+        progress.SetTotal(text.size());
+        bytes = EncodedInPage(text, page, progress);
+    });
+    return bytes;
+}
+
+std::size_t TextDocument::PageTextLength() const {
+    const auto page = MultiByteCodePage();
+    return page ? EncodedText(*page).size() : view_.Length();
+}
+
+void TextDocument::CopyPageText(char* buffer, std::size_t size) const {
+    const auto page = MultiByteCodePage();
+    if (!page) {
+        CopyText(buffer, size);
+        return;
+    }
+    if (size == 0) {
+        return;
+    }
+    const std::string bytes = EncodedText(*page);
+    const std::size_t n = std::min(bytes.size(), size - 1);
+    std::copy_n(bytes.data(), n, buffer);
+    buffer[n] = '\0';
+}
+
+void TextDocument::SetPageText(std::string_view bytes) {
+    const auto page = MultiByteCodePage();
+    if (!page) {
+        SetText(bytes);
+        return;
+    }
+    std::string text;
+    LongWork::Run(TextWorkLabel(), [bytes, page, &text](WorkProgress& progress) {
+        progress.SetTotal(bytes.size());
+        text = DecodedFromPage(bytes, *page, progress);
+    });
+    ReplaceChangedPart(text);
+}
+
+namespace {
+// Where a UTF-8 character that covers `at` starts.
+std::size_t CharacterStart(std::string_view text, std::size_t at) {
+    while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+        --at;
+    }
+    return at;
+}
+} // namespace
+
+void TextDocument::ReplaceChangedPart(std::string_view text) {
+    const std::string_view old = Text();
+    const std::size_t shorter = std::min(old.size(), text.size());
+    std::size_t prefix = static_cast<std::size_t>(
+        std::mismatch(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(shorter), text.begin())
+            .first -
+        old.begin());
+    if (prefix == old.size() && old.size() == text.size()) {
+        return;
+    }
+    prefix = CharacterStart(old, prefix);
+    std::size_t suffix = 0;
+    while (suffix < shorter - prefix &&
+           old[old.size() - 1 - suffix] == text[text.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    // The common end starts at a character of its own.
+    while (suffix > 0 && (static_cast<unsigned char>(old[old.size() - suffix]) & 0xC0) == 0x80) {
+        --suffix;
+    }
+    const TextRange selection = view_.Selection();
+    const std::size_t firstLine = view_.FirstVisibleLine();
+    view_.Replace(prefix, old.size() - prefix - suffix,
+                  text.substr(prefix, text.size() - prefix - suffix));
+    const std::size_t length = view_.Length();
+    view_.Select({std::min(selection.from, length), std::min(selection.to, length)});
+    view_.ScrollToLine(firstLine);
+}
+
 // Asks for no memory but the table's, so it cannot fail half-way.
 bool TextDocument::SubstituteInPlace(std::string_view text) {
     const std::string_view old = Text();
@@ -216,6 +316,10 @@ bool TextDocument::SubstituteSelection(const ByteTable& table) {
     if (parts.empty()) {
         return false;
     }
+    if (const auto page = MultiByteCodePage()) {
+        SubstitutePageBytesIn(*page, table, parts);
+        return true;
+    }
     history_.Apply(table, parts);
     // A rectangle is drawn where its corners are, which the new letters' widths move: the same
     // bytes stay selected, so that the same command gives them back.
@@ -223,6 +327,42 @@ bool TextDocument::SubstituteSelection(const ByteTable& table) {
         view_.SelectParts(parts);
     }
     return true;
+}
+
+// Each part's bytes in the code page go through the table and are decoded again, in the part's
+// place; the new parts stay selected, so that the same command gives the bytes back.
+void TextDocument::SubstitutePageBytesIn(MultiBytePage page, const ByteTable& table,
+                                         const std::vector<TextRange>& parts) {
+    const std::string_view text = Text();
+    std::vector<std::string> changed;
+    LongWork::Run(TextWorkLabel(), [&](WorkProgress& progress) {
+        std::size_t total = 0;
+        for (const TextRange& part : parts) {
+            total += 2 * (part.to - part.from);
+        }
+        progress.SetTotal(total);
+        for (const TextRange& part : parts) {
+            std::string bytes =
+                EncodedInPage(text.substr(part.from, part.to - part.from), page, progress);
+            for (char& byte : bytes) {
+                byte = static_cast<char>(table[static_cast<unsigned char>(byte)]);
+            }
+            changed.push_back(DecodedFromPage(bytes, page, progress));
+        }
+    });
+    std::vector<TextRange> shifted;
+    std::ptrdiff_t shift = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::size_t from =
+            static_cast<std::size_t>(static_cast<std::ptrdiff_t>(parts[i].from) + shift);
+        shifted.push_back({from, from + changed[i].size()});
+        shift += static_cast<std::ptrdiff_t>(changed[i].size()) -
+                 static_cast<std::ptrdiff_t>(parts[i].to - parts[i].from);
+    }
+    const std::size_t firstLine = view_.FirstVisibleLine();
+    view_.ReplaceParts(parts, changed);
+    view_.SelectParts(shifted);
+    view_.ScrollToLine(firstLine);
 }
 
 // A new text has a fresh undo history of its own.

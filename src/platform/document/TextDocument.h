@@ -3,6 +3,7 @@
 #include "SubstitutionHistory.h"
 #include "TextChanges.h"
 #include "TextOrigin.h"
+#include "codepages/MultiBytePage.h"
 #include "textview/TextView.h"
 
 #include <cstddef>
@@ -47,6 +48,12 @@ public:
     // table. Any other starts a fresh undo history, and raises std::bad_alloc, the text
     // unchanged, when it does not fit in memory.
     void SetText(std::string_view text);
+    // The text as the ciphers take and give it: in an East Asian code page, the bytes it is
+    // written in (a new one, decoded, takes the place of what it changes as one edit, with the
+    // selection and view kept); in any other encoding the text's own bytes, as above.
+    std::size_t PageTextLength() const;
+    void CopyPageText(char* buffer, std::size_t size) const;
+    void SetPageText(std::string_view bytes);
     // Puts bytes in place of a range of the text, as an edit of its own.
     void Replace(std::size_t position, std::size_t length, std::string_view bytes) {
         view_.Replace(position, length, bytes);
@@ -69,7 +76,14 @@ public:
     TextChanges* ChangeFollower() const { return follower_; }
 
 private:
+    // The East Asian code page the text is in, if it is.
+    std::optional<MultiBytePage> MultiByteCodePage() const;
+    std::string EncodedText(MultiBytePage page) const;
+    // The part of the text that differs from `text` is replaced, in one undo step.
+    void ReplaceChangedPart(std::string_view text);
     bool SubstituteInPlace(std::string_view text);
+    void SubstitutePageBytesIn(MultiBytePage page, const ByteTable& table,
+                               const std::vector<TextRange>& parts);
     void ShowNewText(TextView::NewText& text);
     void RememberSaved(const std::string& path, const std::optional<FileStamp>& written,
                        bool overLoadedFile, std::uint32_t checksum);

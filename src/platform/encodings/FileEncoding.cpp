@@ -25,6 +25,7 @@ std::string_view MarkOf(FileEncoding::Form form) {
         return kUtf32BigEndianMark;
     case FileEncoding::Form::Bytes:
     case FileEncoding::Form::CodePage:
+    case FileEncoding::Form::MultiByteCodePage:
         break;
     }
     return {};
@@ -120,6 +121,10 @@ bool IsUtf16(FileEncoding encoding) {
 bool IsUtf32(FileEncoding encoding) {
     return encoding.form == FileEncoding::Form::Utf32LittleEndian ||
            encoding.form == FileEncoding::Form::Utf32BigEndian;
+}
+
+bool IsMultiByteCodePage(FileEncoding encoding) {
+    return encoding.form == FileEncoding::Form::MultiByteCodePage;
 }
 
 bool HeldAsUtf8(FileEncoding encoding) {

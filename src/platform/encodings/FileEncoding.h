@@ -17,8 +17,9 @@ struct FileEncoding {
         CodePage, // a one-byte code page, decoded into UTF-8 and encoded back
         Utf32LittleEndian,
         Utf32BigEndian,
+        MultiByteCodePage, // an East Asian code page, decoded into UTF-8 and encoded back
     };
-    static constexpr Form kLastForm = Form::Utf32BigEndian;
+    static constexpr Form kLastForm = Form::MultiByteCodePage;
     Form form = Form::Bytes;
     // Windows' number for the code page (1252, 20866 for KOI8-R, ...).
     int codePage = 0;
@@ -34,6 +35,9 @@ struct FileEncoding {
     static const FileEncoding Utf32LittleEndian;
     static const FileEncoding Utf32BigEndian;
     static constexpr FileEncoding InCodePage(int number) { return {Form::CodePage, number, false}; }
+    static constexpr FileEncoding InMultiByteCodePage(int number) {
+        return {Form::MultiByteCodePage, number, false};
+    }
 };
 
 inline constexpr FileEncoding FileEncoding::Bytes{};
@@ -53,6 +57,9 @@ FileEncoding WithMarkOf(FileEncoding encoding, std::string_view start);
 std::string_view ByteOrderMark(FileEncoding encoding);
 bool IsUtf16(FileEncoding encoding);
 bool IsUtf32(FileEncoding encoding);
+// Whether a character may take several bytes of its code page, so the ciphers act on the bytes
+// the text is encoded in, not on its UTF-8.
+bool IsMultiByteCodePage(FileEncoding encoding);
 // The byte order of a UTF-16 or UTF-32 encoding.
 ByteOrder UnitOrder(FileEncoding encoding);
 // Whether the text control holds the text as UTF-8 whatever the file's bytes.

@@ -1,6 +1,7 @@
 #include "FileContent.h"
 
 #include "codepages/CodePage.h"
+#include "codepages/MultiBytePage.h"
 #include "encodings/TextPieces.h"
 #include "encodings/Utf16.h"
 #include "encodings/Utf32.h"
@@ -65,10 +66,10 @@ private:
     const char* refusal_;
 };
 
-// A one-byte code page holds only its own characters.
-class CodePagePieceEncoder final : public PieceEncoder {
+// A code page holds only its own characters.
+template <typename Page, typename Encoder> class CodePagePieceEncoder final : public PieceEncoder {
 public:
-    CodePagePieceEncoder(const std::string& path, CodePage page)
+    CodePagePieceEncoder(const std::string& path, Page page)
         : path_(path)
         , page_(page)
         , encoder_(page) {}
@@ -93,8 +94,8 @@ private:
     }
 
     const std::string& path_;
-    CodePage page_;
-    CodePageEncoder encoder_;
+    Page page_;
+    Encoder encoder_;
 };
 
 // None where the text's bytes are the file's.
@@ -112,10 +113,17 @@ std::unique_ptr<PieceEncoder> EncoderOf(const std::string& path, FileEncoding en
             QT_TRANSLATE_NOOP("Files", "the file is UTF-32, which holds characters only, and the "
                                        "text has bytes that are not UTF-8 characters"));
     }
+    if (IsMultiByteCodePage(encoding)) {
+        if (const auto page = MultiBytePage::Numbered(encoding.codePage)) {
+            return std::make_unique<CodePagePieceEncoder<MultiBytePage, MultiBytePageEncoder>>(
+                path, *page);
+        }
+    }
     const auto page = encoding.form == FileEncoding::Form::CodePage
                           ? CodePage::Numbered(encoding.codePage)
                           : std::nullopt;
-    return page ? std::make_unique<CodePagePieceEncoder>(path, *page) : nullptr;
+    return page ? std::make_unique<CodePagePieceEncoder<CodePage, CodePageEncoder>>(path, *page)
+                : nullptr;
 }
 
 // A megabyte at a time, so the encoded copy stays small.

@@ -5,6 +5,7 @@
 #include "codepages/CodePage.h"
 #include "codepages/EncodingChoice.h"
 #include "codepages/EncodingDetector.h"
+#include "codepages/MultiBytePage.h"
 #include "codepages/SystemCodePages.h"
 #include "encodings/ByteCounts.h"
 #include "encodings/LineBreakNormalizer.h"
@@ -104,12 +105,24 @@ std::size_t PhysicalMemory() {
 }
 #endif
 
+[[noreturn]] void RefuseUnknownCodePage(FileEncoding encoding, const std::string& path) {
+    throw EReadError(path, FilledIn(Translated("Files", "its code page %1 is not one this "
+                                                        "program knows"),
+                                    {std::to_string(encoding.codePage)}));
+}
+
 CodePage CodePageOf(FileEncoding encoding, const std::string& path) {
     const auto page = CodePage::Numbered(encoding.codePage);
     if (!page) {
-        throw EReadError(path, FilledIn(Translated("Files", "its code page %1 is not one this "
-                                                            "program knows"),
-                                        {std::to_string(encoding.codePage)}));
+        RefuseUnknownCodePage(encoding, path);
+    }
+    return *page;
+}
+
+MultiBytePage MultiBytePageOf(FileEncoding encoding, const std::string& path) {
+    const auto page = MultiBytePage::Numbered(encoding.codePage);
+    if (!page) {
+        RefuseUnknownCodePage(encoding, path);
     }
     return *page;
 }
@@ -131,8 +144,8 @@ std::string NotWholeUnits(FileEncoding encoding) {
                                      "text, whose characters take four bytes each");
 }
 
-// The text a file's blocks hold: without its byte order mark, and UTF-8 where the file is UTF-16
-// or UTF-32 or, when asked, in a one-byte code page.
+// The text a file's blocks hold: without its byte order mark, and UTF-8 where the file is UTF-16,
+// UTF-32 or in an East Asian code page or, when asked, in a one-byte code page.
 class TextDecoder {
 public:
     TextDecoder(std::optional<FileEncoding> encoding, bool decodeCodePage, const std::string& path)
@@ -145,6 +158,8 @@ public:
             utf32_.emplace(UnitOrder(encoding_));
         } else if (encoding_.form == FileEncoding::Form::CodePage && decodeCodePage) {
             codePage_.emplace(CodePageOf(encoding_, path));
+        } else if (IsMultiByteCodePage(encoding_)) {
+            multiByte_.emplace(MultiBytePageOf(encoding_, path));
         }
     }
 
@@ -153,12 +168,14 @@ public:
         const std::size_t mark = std::min(markLeft_, block.size());
         markLeft_ -= mark;
         block.remove_prefix(mark);
-        if (!utf16_ && !utf32_ && !codePage_) {
+        if (!utf16_ && !utf32_ && !codePage_ && !multiByte_) {
             return block;
         }
         decoded_.clear();
         if (codePage_) {
             codePage_->Append(block, decoded_);
+        } else if (multiByte_) {
+            multiByte_->Append(block, decoded_);
         } else if (utf16_) {
             utf16_->Append(block, decoded_);
         } else {
@@ -177,6 +194,8 @@ public:
             whole = utf16_->WholeUnits();
         } else if (utf32_) {
             whole = utf32_->WholeUnits();
+        } else if (multiByte_) {
+            multiByte_->End(decoded_);
         }
         if (!whole) {
             throw EReadError(path_, NotWholeUnits(encoding_));
@@ -191,6 +210,7 @@ private:
     std::optional<Utf16Decoder> utf16_;
     std::optional<Utf32Decoder> utf32_;
     std::optional<CodePageDecoder> codePage_;
+    std::optional<MultiBytePageDecoder> multiByte_;
     std::string decoded_;
 };
 
@@ -226,8 +246,10 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
     LineBreakNormalizer normalizer;
     Utf8Census census;
     ByteCounts counts;
-    // UTF-16 and UTF-32 come out as UTF-8; anything else is counted as it is, before it is decoded.
-    const bool units = encoding_ && (IsUtf16(*encoding_) || IsUtf32(*encoding_));
+    // UTF-16, UTF-32 and East Asian code pages come out as UTF-8; anything else is counted as it
+    // is, before it is decoded.
+    const bool units = encoding_ && (IsUtf16(*encoding_) || IsUtf32(*encoding_) ||
+                                     IsMultiByteCodePage(*encoding_));
     // Which bytes a text holds matters only where it is read in a code page, which grows them.
     const bool codePage = encoding_ && encoding_->form == FileEncoding::Form::CodePage;
     std::uint64_t counted = 0;
@@ -255,6 +277,10 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
     }
     if (!encoding_) {
         encoding_ = ChooseEncoding(census, counts, codePages_, DetectedEncoding(start_));
+        // Its characters' lengths as UTF-8 are known only once it is decoded.
+        if (IsMultiByteCodePage(*encoding_)) {
+            size = MeasureDecoded();
+        }
     }
     // Line breaks are the same bytes in every code page, so only the rest grows.
     if (encoding_->form == FileEncoding::Form::CodePage) {
@@ -264,6 +290,16 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
     measured_ = size;
     const bool utf8Form = encoding_->form == FileEncoding::Form::Utf8;
     return {size, HeldAsUtf8(*encoding_) || census.Valid(), utf8Form ? census.StrayBytes() : 0};
+}
+
+std::size_t PlainTextReader::MeasureDecoded() {
+    std::size_t size = 0;
+    LineBreakNormalizer normalizer;
+    ReadText(false, [&](std::string_view text) {
+        size += normalizer.Measure(text.data(), text.size());
+        RequireRoomFor(size);
+    });
+    return size;
 }
 
 void PlainTextReader::RequireRoomFor(std::size_t size) const {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -124,8 +125,11 @@ public:
     void SetOnEdit(std::function<void(const TextEdit&)> told);
     // Tells at once of an insertion not told yet.
     void TellPendingEdit();
-    // Puts bytes in place of a range of the text, as an edit of its own.
+    // Puts bytes in place of a range of the text, as an edit of its own, one undo step.
     void Replace(std::size_t position, std::size_t length, std::string_view bytes);
+    // Puts each part's bytes in its place, the parts in the text's order and apart, as one undo
+    // step.
+    void ReplaceParts(const std::vector<TextRange>& parts, const std::vector<std::string>& bytes);
 
     // The characters a UTF-8 text holds from now on, and what its encoding is called, for the
     // message that refuses any other (typed, pasted, dropped, from an input method or a screen

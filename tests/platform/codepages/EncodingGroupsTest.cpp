@@ -2,6 +2,7 @@
 
 #include "codepages/CodePage.h"
 #include "codepages/EncodingNames.h"
+#include "codepages/MultiBytePage.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -24,9 +25,13 @@ TEST(EncodingGroups, OfferEveryEncodingOnceTheUnicodeFormsFirst) {
         EXPECT_FALSE(group.encodings.empty()) << group.name.toStdString();
         for (const FileEncoding& encoding : group.encodings) {
             const bool codePage = encoding.form == FileEncoding::Form::CodePage;
-            EXPECT_EQ(codePage, !group.name.isEmpty()) << Described(encoding);
+            const bool multiByte = IsMultiByteCodePage(encoding);
+            EXPECT_EQ(codePage || multiByte, !group.name.isEmpty()) << Described(encoding);
             if (codePage) {
                 EXPECT_TRUE(CodePage::Numbered(encoding.codePage)) << encoding.codePage;
+            }
+            if (multiByte) {
+                EXPECT_TRUE(MultiBytePage::Numbered(encoding.codePage)) << encoding.codePage;
             }
             ++offered[Described(encoding)];
         }
