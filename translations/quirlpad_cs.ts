@@ -37,7 +37,7 @@
         <translation>Ukládá se %1…</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Na zrušení je už pozdě: soubor je uložen.</translation>
     </message>
@@ -121,7 +121,7 @@
         <translation>Východoasijské</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cyrillic</source>
         <translation>Cyrilice</translation>
     </message>
@@ -215,7 +215,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+117"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>soubor je v UTF-16, které pojme jen znaky, a text obsahuje bajty, jež nejsou znaky UTF-8</translation>
     </message>
@@ -266,7 +266,7 @@
         <translation>nedostatek paměti; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+64"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>jde o složku</translation>
@@ -298,7 +298,12 @@
         <translation>jeho délka, která není násobkem čtyř bajtů, nemůže být délkou textu v UTF-32, jehož každý znak zabírá čtyři bajty</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+137"/>
+        <source>it is not %1 as this program writes it, so a save would change its bytes</source>
+        <translation>není v kódování %1 tak, jak ho tento program zapisuje, takže uložení by změnilo jeho bajty</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>je větší než paměť tohoto počítače</translation>
     </message>
@@ -319,7 +324,7 @@
         <translation>chyba %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-209"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>je označen jako UTF-16, ale obsahuje lichý počet bajtů, takže nejde o text v UTF-16</translation>
     </message>

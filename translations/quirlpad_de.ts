@@ -37,7 +37,7 @@
         <translation>%1 wird gespeichert…</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Zu spät zum Abbrechen: Die Datei ist gespeichert.</translation>
     </message>
@@ -119,7 +119,7 @@
         <translation>Ostasiatisch</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cyrillic</source>
         <translation>Kyrillisch</translation>
     </message>
@@ -249,7 +249,7 @@
         <translation>nicht genügend Arbeitsspeicher; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+64"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>es handelt sich um einen Ordner</translation>
@@ -281,7 +281,12 @@
         <translation>ihre Länge ist kein Vielfaches von vier Bytes, daher kann sie kein UTF-32-Text sein, dessen Zeichen je vier Bytes belegen</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+137"/>
+        <source>it is not %1 as this program writes it, so a save would change its bytes</source>
+        <translation>sie ist nicht %1, wie dieses Programm es schreibt, daher würde Speichern ihre Bytes ändern</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>größer als der Arbeitsspeicher dieses Rechners</translation>
     </message>
@@ -302,7 +307,7 @@
         <translation>Fehler %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+117"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>die Datei ist in UTF-16 kodiert, das nur Zeichen aufnehmen kann, und der Text enthält Bytes, die keine UTF-8-Zeichen sind</translation>
     </message>
@@ -317,7 +322,7 @@
         <translation>die Kodierung der Datei, %1, enthält kein %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-209"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>sie ist als UTF-16 gekennzeichnet, enthält aber eine ungerade Anzahl Bytes und ist daher kein UTF-16-Text</translation>
     </message>

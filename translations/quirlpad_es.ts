@@ -37,7 +37,7 @@
         <translation>Guardando %1…</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Demasiado tarde para cancelar: el archivo ya está guardado.</translation>
     </message>
@@ -119,7 +119,7 @@
         <translation>Asiático oriental</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cyrillic</source>
         <translation>Cirílico</translation>
     </message>
@@ -249,7 +249,7 @@
         <translation>memoria insuficiente; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+64"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
@@ -281,7 +281,12 @@
         <translation>su longitud, que no es múltiplo de cuatro bytes, no puede ser la de un texto UTF-32, cuyos caracteres ocupan cuatro bytes cada uno</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+137"/>
+        <source>it is not %1 as this program writes it, so a save would change its bytes</source>
+        <translation>no está en %1 tal como lo escribe este programa, así que guardarlo cambiaría sus bytes</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>mayor que la memoria de este equipo</translation>
     </message>
@@ -302,7 +307,7 @@
         <translation>error %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+117"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>el archivo está en UTF-16, que solo admite caracteres, y el texto tiene bytes que no son caracteres UTF-8</translation>
     </message>
@@ -317,7 +322,7 @@
         <translation>el archivo está en %1, que no tiene %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-209"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>está marcado como UTF-16 pero contiene un número impar de bytes, así que no es texto UTF-16</translation>
     </message>

@@ -37,7 +37,7 @@
         <translation>Enregistrement de %1…</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Trop tard pour annuler&#xa0;: le fichier est enregistré.</translation>
     </message>
@@ -119,7 +119,7 @@
         <translation>Asie orientale</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cyrillic</source>
         <translation>Cyrillique</translation>
     </message>
@@ -249,7 +249,7 @@
         <translation>mémoire insuffisante&#xa0;; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+64"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>c’est un dossier</translation>
@@ -281,7 +281,12 @@
         <translation>sa longueur, qui n’est pas un multiple de quatre octets, ne peut pas être celle d’un texte UTF-32, dont chaque caractère occupe quatre octets</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+137"/>
+        <source>it is not %1 as this program writes it, so a save would change its bytes</source>
+        <translation>il n’est pas en %1 tel que ce programme l’écrit, donc l’enregistrer changerait ses octets</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>plus volumineux que la mémoire de cet ordinateur</translation>
     </message>
@@ -302,7 +307,7 @@
         <translation>erreur %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+117"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>le fichier est en UTF-16, qui ne peut contenir que des caractères, et le texte contient des octets qui ne sont pas des caractères UTF-8</translation>
     </message>
@@ -317,7 +322,7 @@
         <translation>le fichier est en %1, qui n’a pas de %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-209"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>il est marqué comme UTF-16 mais contient un nombre impair d’octets, ce n’est donc pas du texte UTF-16</translation>
     </message>

@@ -37,7 +37,7 @@
         <translation>Salvataggio di %1…</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Troppo tardi per annullare: il file è già stato salvato.</translation>
     </message>
@@ -119,7 +119,7 @@
         <translation>Asia orientale</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cyrillic</source>
         <translation>Cirillico</translation>
     </message>
@@ -213,7 +213,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+117"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>il file è in UTF-16, che può contenere solo caratteri, e il testo contiene byte che non sono caratteri UTF-8</translation>
     </message>
@@ -264,7 +264,7 @@
         <translation>memoria insufficiente; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+64"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>è una cartella</translation>
@@ -296,7 +296,12 @@
         <translation>la sua lunghezza, che non è un multiplo di quattro byte, non può essere quella di un testo UTF-32, i cui caratteri occupano quattro byte ciascuno</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+137"/>
+        <source>it is not %1 as this program writes it, so a save would change its bytes</source>
+        <translation>non è in %1 come lo scrive questo programma, quindi salvarlo ne cambierebbe i byte</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>è più grande della memoria di questo computer</translation>
     </message>
@@ -317,7 +322,7 @@
         <translation>errore %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-209"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>è contrassegnato come UTF-16 ma contiene un numero dispari di byte, quindi non è testo UTF-16</translation>
     </message>

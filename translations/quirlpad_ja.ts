@@ -37,7 +37,7 @@
         <translation>%1 を保存しています…</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>キャンセルできませんでした。ファイルは既に保存されています。</translation>
     </message>
@@ -117,7 +117,7 @@
         <translation>東アジア言語</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cyrillic</source>
         <translation>キリル文字</translation>
     </message>
@@ -211,7 +211,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+117"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>ファイルは文字しか格納できない UTF-16 ですが、テキストに UTF-8 の文字ではないバイトが含まれています</translation>
     </message>
@@ -262,7 +262,7 @@
         <translation>メモリが不足しています。%1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+64"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>フォルダーです</translation>
@@ -294,7 +294,12 @@
         <translation>長さが 4 バイトの倍数でないため、1 文字が 4 バイトの UTF-32 のテキストではありえません</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+137"/>
+        <source>it is not %1 as this program writes it, so a save would change its bytes</source>
+        <translation>このプログラムが書き出す形の %1 ではないため、保存するとバイトが変わってしまいます</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>このコンピューターのメモリを超える大きさです</translation>
     </message>
@@ -315,7 +320,7 @@
         <translation>エラー %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-209"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>UTF-16 と示されていますが、バイト数が奇数であるため UTF-16 のテキストではありません</translation>
     </message>

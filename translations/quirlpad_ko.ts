@@ -37,7 +37,7 @@
         <translation>%1 저장 중…</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>이미 파일이 저장되어 취소할 수 없습니다.</translation>
     </message>
@@ -117,7 +117,7 @@
         <translation>동아시아어</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cyrillic</source>
         <translation>키릴 문자</translation>
     </message>
@@ -211,7 +211,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+117"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>파일이 문자만 담을 수 있는 UTF-16인데, 텍스트에 UTF-8 문자가 아닌 바이트가 있습니다</translation>
     </message>
@@ -262,7 +262,7 @@
         <translation>메모리가 부족합니다. %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+64"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>폴더입니다</translation>
@@ -294,7 +294,12 @@
         <translation>길이가 4바이트의 배수가 아니어서, 문자마다 4바이트를 차지하는 UTF-32 텍스트일 수 없습니다</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+137"/>
+        <source>it is not %1 as this program writes it, so a save would change its bytes</source>
+        <translation>이 프로그램이 쓰는 형태의 %1이(가) 아니므로 저장하면 바이트가 바뀝니다</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>이 컴퓨터의 메모리보다 큽니다</translation>
     </message>
@@ -315,7 +320,7 @@
         <translation>오류 %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-209"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>UTF-16으로 표시되어 있지만 바이트 수가 홀수여서 UTF-16 텍스트가 아닙니다</translation>
     </message>

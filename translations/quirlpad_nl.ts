@@ -37,7 +37,7 @@
         <translation>%1 wordt opgeslagen…</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Te laat om te annuleren: het bestand is al opgeslagen.</translation>
     </message>
@@ -119,7 +119,7 @@
         <translation>Oost-Aziatisch</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cyrillic</source>
         <translation>Cyrillisch</translation>
     </message>
@@ -213,7 +213,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+117"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>het bestand is in UTF-16, dat alleen tekens kan bevatten, en de tekst bevat bytes die geen UTF-8-tekens zijn</translation>
     </message>
@@ -264,7 +264,7 @@
         <translation>onvoldoende geheugen; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+64"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>het is een map</translation>
@@ -296,7 +296,12 @@
         <translation>de lengte, geen veelvoud van vier bytes, kan niet die van UTF-32-tekst zijn, waarvan elk teken vier bytes inneemt</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+137"/>
+        <source>it is not %1 as this program writes it, so a save would change its bytes</source>
+        <translation>het is geen %1 zoals dit programma het schrijft, dus opslaan zou de bytes veranderen</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>groter dan het geheugen van deze computer</translation>
     </message>
@@ -317,7 +322,7 @@
         <translation>fout %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-209"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>het is gemarkeerd als UTF-16 maar bevat een oneven aantal bytes, dus het is geen UTF-16-tekst</translation>
     </message>

@@ -37,7 +37,7 @@
         <translation>Zapisywanie %1…</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Za późno na anulowanie: plik jest już zapisany.</translation>
     </message>
@@ -121,7 +121,7 @@
         <translation>Wschodnioazjatyckie</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cyrillic</source>
         <translation>Cyrylica</translation>
     </message>
@@ -215,7 +215,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+117"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>plik jest w kodowaniu UTF-16, które przechowuje wyłącznie znaki, a tekst zawiera bajty niebędące znakami UTF-8</translation>
     </message>
@@ -266,7 +266,7 @@
         <translation>brak pamięci; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+64"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>jest to katalog</translation>
@@ -298,7 +298,12 @@
         <translation>jego długość, niebędąca wielokrotnością czterech bajtów, nie może być długością tekstu UTF-32, którego każdy znak zajmuje cztery bajty</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+137"/>
+        <source>it is not %1 as this program writes it, so a save would change its bytes</source>
+        <translation>nie jest w kodowaniu %1 w postaci, w jakiej zapisuje je ten program, więc zapisanie zmieniłoby jego bajty</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>przekracza pamięć tego komputera</translation>
     </message>
@@ -319,7 +324,7 @@
         <translation>błąd %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-209"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>jest oznaczony jako UTF-16, ale zawiera nieparzystą liczbę bajtów, więc nie jest tekstem UTF-16</translation>
     </message>

@@ -37,7 +37,7 @@
         <translation>Salvando %1…</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Tarde demais para cancelar: o arquivo já foi salvo.</translation>
     </message>
@@ -119,7 +119,7 @@
         <translation>Ásia Oriental</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cyrillic</source>
         <translation>Cirílico</translation>
     </message>
@@ -213,7 +213,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+117"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>o arquivo está em UTF-16, que só comporta caracteres, e o texto contém bytes que não são caracteres UTF-8</translation>
     </message>
@@ -264,7 +264,7 @@
         <translation>memória insuficiente; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+64"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>é uma pasta</translation>
@@ -296,7 +296,12 @@
         <translation>seu tamanho, que não é múltiplo de quatro bytes, não pode ser o de um texto UTF-32, cujos caracteres ocupam quatro bytes cada</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+137"/>
+        <source>it is not %1 as this program writes it, so a save would change its bytes</source>
+        <translation>não está em %1 como este programa o escreve, então salvá-lo mudaria seus bytes</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>é maior que a memória deste computador</translation>
     </message>
@@ -317,7 +322,7 @@
         <translation>erro %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-209"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>está marcado como UTF-16, mas contém um número ímpar de bytes, então não é texto UTF-16</translation>
     </message>

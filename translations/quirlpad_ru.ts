@@ -37,7 +37,7 @@
         <translation>Сохранение %1…</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Отменять уже поздно: файл сохранён.</translation>
     </message>
@@ -121,7 +121,7 @@
         <translation>Восточноазиатская</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cyrillic</source>
         <translation>Кириллица</translation>
     </message>
@@ -215,7 +215,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+117"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>файл в кодировке UTF-16, которая хранит только символы, а в тексте есть байты, не образующие символов UTF-8</translation>
     </message>
@@ -266,7 +266,7 @@
         <translation>недостаточно памяти; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+64"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>это папка</translation>
@@ -298,7 +298,12 @@
         <translation>его длина, не кратная четырём байтам, не может быть длиной текста UTF-32, каждый символ которого занимает четыре байта</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+137"/>
+        <source>it is not %1 as this program writes it, so a save would change its bytes</source>
+        <translation>он не в кодировке %1 в том виде, в каком её пишет эта программа, поэтому сохранение изменило бы его байты</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>превышает объём памяти этого компьютера</translation>
     </message>
@@ -319,7 +324,7 @@
         <translation>ошибка %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-209"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>он помечен как UTF-16, но содержит нечётное число байтов, поэтому это не текст UTF-16</translation>
     </message>

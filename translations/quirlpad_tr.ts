@@ -37,7 +37,7 @@
         <translation>%1 kaydediliyor…</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>İptal etmek için çok geç: dosya kaydedildi.</translation>
     </message>
@@ -117,7 +117,7 @@
         <translation>Doğu Asya</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cyrillic</source>
         <translation>Kiril</translation>
     </message>
@@ -211,7 +211,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+117"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>dosya UTF-16 biçiminde ve yalnızca karakter tutabilir, ancak metinde UTF-8 karakteri olmayan baytlar var</translation>
     </message>
@@ -262,7 +262,7 @@
         <translation>bellek yetersiz; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+64"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>bu bir klasör</translation>
@@ -294,7 +294,12 @@
         <translation>uzunluğu dört baytın katı olmadığından, karakterlerinin her biri dört bayt tutan bir UTF-32 metni olamaz</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+137"/>
+        <source>it is not %1 as this program writes it, so a save would change its bytes</source>
+        <translation>bu programın yazdığı biçimde %1 değil, bu yüzden kaydetmek baytlarını değiştirir</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>bu bilgisayarın belleğinden büyük</translation>
     </message>
@@ -315,7 +320,7 @@
         <translation>hata %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-209"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>UTF-16 olarak işaretlenmiş ama tek sayıda bayt içeriyor, bu yüzden UTF-16 metni değil</translation>
     </message>

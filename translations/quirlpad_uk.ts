@@ -37,7 +37,7 @@
         <translation>Збереження %1…</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>Скасовувати вже пізно: файл збережено.</translation>
     </message>
@@ -121,7 +121,7 @@
         <translation>Східноазійська</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cyrillic</source>
         <translation>Кирилиця</translation>
     </message>
@@ -215,7 +215,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+117"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>файл у кодуванні UTF-16, яке зберігає лише символи, а в тексті є байти, що не утворюють символів UTF-8</translation>
     </message>
@@ -266,7 +266,7 @@
         <translation>недостатньо пам’яті; %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+64"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>це тека</translation>
@@ -298,7 +298,12 @@
         <translation>його довжина, не кратна чотирьом байтам, не може бути довжиною тексту UTF-32, кожен символ якого займає чотири байти</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+137"/>
+        <source>it is not %1 as this program writes it, so a save would change its bytes</source>
+        <translation>він не в кодуванні %1 у тому вигляді, у якому його пише ця програма, тож збереження змінило б його байти</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>перевищує обсяг пам’яті цього комп’ютера</translation>
     </message>
@@ -319,7 +324,7 @@
         <translation>помилка %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-209"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>його позначено як UTF-16, але він містить непарну кількість байтів, тож це не текст UTF-16</translation>
     </message>

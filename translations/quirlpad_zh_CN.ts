@@ -37,7 +37,7 @@
         <translation>正在保存 %1…</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>来不及取消了：文件已保存。</translation>
     </message>
@@ -117,7 +117,7 @@
         <translation>东亚</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cyrillic</source>
         <translation>西里尔文</translation>
     </message>
@@ -211,7 +211,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+117"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>该文件为 UTF-16 编码，只能容纳字符，而文本中有不构成 UTF-8 字符的字节</translation>
     </message>
@@ -262,7 +262,7 @@
         <translation>内存不足；%1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+64"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>这是一个文件夹</translation>
@@ -294,7 +294,12 @@
         <translation>其长度不是四字节的倍数，不可能是 UTF-32 文本，因为 UTF-32 的每个字符占四个字节</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+137"/>
+        <source>it is not %1 as this program writes it, so a save would change its bytes</source>
+        <translation>它不是本程序所写的 %1 形式，保存会改变它的字节</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>超出本机的内存容量</translation>
     </message>
@@ -315,7 +320,7 @@
         <translation>错误 %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-209"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>它标记为 UTF-16，但字节数为奇数，因此不是 UTF-16 文本</translation>
     </message>

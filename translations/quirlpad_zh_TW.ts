@@ -37,7 +37,7 @@
         <translation>正在儲存 %1…</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+112"/>
         <source>Too late to cancel: the file is saved.</source>
         <translation>來不及取消：檔案已經儲存。</translation>
     </message>
@@ -117,7 +117,7 @@
         <translation>東亞</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cyrillic</source>
         <translation>斯拉夫文</translation>
     </message>
@@ -211,7 +211,7 @@
 <context>
     <name>Files</name>
     <message>
-        <location filename="../src/platform/files/FileContent.cpp" line="+107"/>
+        <location filename="../src/platform/files/FileContent.cpp" line="+117"/>
         <source>the file is UTF-16, which holds characters only, and the text has bytes that are not UTF-8 characters</source>
         <translation>該檔案為 UTF-16 編碼，只能容納字元，而文字中有不構成 UTF-8 字元的位元組</translation>
     </message>
@@ -262,7 +262,7 @@
         <translation>記憶體不足；%1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="+63"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="+64"/>
         <location line="+25"/>
         <source>it is a folder</source>
         <translation>這是資料夾</translation>
@@ -294,7 +294,12 @@
         <translation>其長度不是四位元組的倍數，不可能是 UTF-32 文字，因為 UTF-32 的每個字元佔四個位元組</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+137"/>
+        <source>it is not %1 as this program writes it, so a save would change its bytes</source>
+        <translation>它不是本程式所寫的 %1 形式，儲存會改變它的位元組</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>larger than this machine&apos;s memory</source>
         <translation>超出這部電腦的記憶體容量</translation>
     </message>
@@ -315,7 +320,7 @@
         <translation>錯誤 %1</translation>
     </message>
     <message>
-        <location filename="../src/platform/files/PlainTextFile.cpp" line="-194"/>
+        <location filename="../src/platform/files/PlainTextFile.cpp" line="-209"/>
         <source>it is marked as UTF-16 but holds an odd number of bytes, so it is not UTF-16 text</source>
         <translation>它標示為 UTF-16，但位元組數為奇數，因此不是 UTF-16 文字</translation>
     </message>

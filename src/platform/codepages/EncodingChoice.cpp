@@ -1,5 +1,7 @@
 #include "EncodingChoice.h"
 
+#include "MultiBytePage.h"
+
 #include <QChar>
 #include <algorithm>
 
@@ -111,11 +113,18 @@ CodePage LikeliestCodePage(std::span<const CodePage> candidates, const ByteCount
 FileEncoding ChooseEncoding(const Utf8Census& census, const ByteCounts& counts,
                             std::span<const CodePage> candidates,
                             std::optional<FileEncoding> detected) {
+    // A detector names one of them only when every sequence of its bytes is one of the page's;
+    // ISO-2022 is ASCII, so UTF-8 too, told by its escape sequences.
+    const auto multiByte = detected && IsMultiByteCodePage(*detected)
+                               ? MultiBytePage::Numbered(detected->codePage)
+                               : std::nullopt;
+    if (multiByte && multiByte->Stateful()) {
+        return *detected;
+    }
     if (census.Valid() || census.MostlyUtf8()) {
         return FileEncoding::Utf8;
     }
-    // A detector names one of them only when every sequence of its bytes is one of the page's.
-    if (detected && IsMultiByteCodePage(*detected)) {
+    if (multiByte) {
         return *detected;
     }
     const auto page = detected && detected->form == FileEncoding::Form::CodePage

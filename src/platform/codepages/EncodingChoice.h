@@ -13,8 +13,9 @@
 // gives rare letters or box-drawing characters. The first when nothing tells them apart.
 CodePage LikeliestCodePage(std::span<const CodePage> candidates, const ByteCounts& counts);
 
-// The encoding of a file without a byte order mark, from its bytes: UTF-8 when they are mostly
-// UTF-8; else the East Asian code page a detector took its first bytes to be; else the one-byte
+// The encoding of a file without a byte order mark, from its bytes: ISO-2022 when a detector
+// took its first bytes to be; UTF-8 when they are mostly UTF-8; else the East Asian code page a
+// detector took its first bytes to be; else the one-byte
 // code page a detector took them to be, unless one of the user's
 // code pages reads them alike, or the text is too short for the detector and one of the user's
 // reads more of it as running text (letters, quotes, dashes); else the likeliest of the user's

@@ -29,9 +29,9 @@ std::optional<FileEncoding> EncodingOfCharsetName(std::string_view name) {
     // Each the Windows superset of the standard named: Shift_JIS is read as CP932, GB2312 and
     // GBK as GB18030, EUC-KR as CP949 (UHC).
     static const std::pair<const char*, int> kMultiBytePages[] = {
-        {"SHIFT_JIS", 932}, {"EUC-JP", 20932}, {"GB18030", 54936},
-        {"GB2312", 54936},  {"GBK", 54936},    {"BIG5", 950},
-        {"EUC-KR", 949},    {"UHC", 949},      {"JOHAB", 1361},
+        {"SHIFT_JIS", 932}, {"EUC-JP", 20932},      {"GB18030", 54936},     {"GB2312", 54936},
+        {"GBK", 54936},     {"BIG5", 950},          {"EUC-KR", 949},        {"UHC", 949},
+        {"JOHAB", 1361},    {"ISO-2022-JP", 50220}, {"ISO-2022-KR", 50225},
     };
     const QByteArray upper = QByteArray(name.data(), static_cast<qsizetype>(name.size())).toUpper();
     if (upper == "ASCII" || upper == "UTF-8") {

@@ -42,9 +42,7 @@ std::vector<FileEncoding> EncodingsToReadAs() {
         encodings.push_back(FileEncoding::InCodePage(page.Number()));
     }
     for (const MultiBytePage& page : MultiBytePage::All()) {
-        if (!page.Stateful()) {
-            encodings.push_back(FileEncoding::InMultiByteCodePage(page.Number()));
-        }
+        encodings.push_back(FileEncoding::InMultiByteCodePage(page.Number()));
     }
     return encodings;
 }

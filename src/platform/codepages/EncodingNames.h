@@ -10,5 +10,5 @@
 QString EncodingName(FileEncoding encoding);
 
 // What a file can be read as, in the order a menu lists them: UTF-8, UTF-16 LE and BE, UTF-32 LE
-// and BE, then every one-byte code page, then the East Asian ones that need no shifts.
+// and BE, then every one-byte code page, then the East Asian ones.
 std::vector<FileEncoding> EncodingsToReadAs();

@@ -45,7 +45,7 @@ private:
 //
 // ISO-2022 is read as its encoder here writes it: ISO-2022-JP opens each run of JIS X 0208 with
 // ESC $ B and closes it with ESC ( B before the next ASCII character and at the end; ISO-2022-KR
-// starts with the header ESC $ ) C before the first character and puts each run of KS X 1001
+// starts with the header ESC $ ) C where the text has KS X 1001 at all and puts each run of it
 // between SO and SI. Shifts it would not write there are characters: a shift into the
 // double-byte set only before a pair of it, out of it only before ASCII or the end (the first
 // byte after the shift is then ASCII even where a shift in follows). Inside a run, a byte that
@@ -59,7 +59,7 @@ public:
     void End(std::string& out);
     // After End: whether the text decoded encodes back into the very bytes. Only ISO-2022 can
     // fail: a text that ends inside a run (its closing shift is written back), and for
-    // ISO-2022-KR bytes that do not start with the header, or nothing but it.
+    // ISO-2022-KR bytes with a pair that do not start with the header, or with it and no pair.
     bool Exact() const { return exact_; }
 
 private:
@@ -85,7 +85,7 @@ private:
     Shift shift_ = Shift::Out;
     bool atStart_ = true;
     bool headerRead_ = false;
-    bool anyCharacter_ = false;
+    bool anyPair_ = false;
     bool exact_ = true;
 };
 
@@ -107,6 +107,8 @@ public:
     void End(std::string& out);
 
 private:
+    void AppendCharacters(std::string_view utf8, std::string& out);
+    void HoldUntilAPair(std::string& out, std::size_t start);
     std::size_t FinishPending(std::string_view utf8, std::string& out);
     // Writes c at `to`; false, with the fault noted, when the page lacks it.
     bool Put(char32_t c, char*& to);
@@ -119,5 +121,7 @@ private:
     std::string pending_;
     std::optional<char32_t> fault_;
     bool in_ = false;
+    // ISO-2022-KR: whether a pair has come, and what was written before it.
     bool started_ = false;
+    std::string held_;
 };

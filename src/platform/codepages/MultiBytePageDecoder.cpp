@@ -64,7 +64,6 @@ void MultiBytePageDecoder::Append(std::string_view bytes, std::string& out) {
                 to += sizeof word;
                 i += sizeof word;
                 shift_ = Shift::Out;
-                anyCharacter_ = true;
                 continue;
             }
         }
@@ -90,7 +89,7 @@ void MultiBytePageDecoder::EndIso2022() {
     if (shift_ == Shift::In) {
         exact_ = false;
     }
-    if (table_->form == MultiByteForm::Iso2022Kr && headerRead_ != anyCharacter_) {
+    if (table_->form == MultiByteForm::Iso2022Kr && headerRead_ != anyPair_) {
         exact_ = false;
     }
 }
@@ -210,6 +209,7 @@ MultiBytePageDecoder::Unit MultiBytePageDecoder::ReadIso2022(const unsigned char
         }
         const char32_t c = n < 2 ? 0 : Lookup(*table_, row, bytes[1]);
         if (c) {
+            anyPair_ = true;
             return {2, c};
         }
     }
@@ -233,8 +233,9 @@ MultiBytePageDecoder::Unit MultiBytePageDecoder::ReadIso2022Out(const unsigned c
         table_->form == MultiByteForm::Iso2022Jp ? kIso2022JpShifts.in : kIso2022KrShifts.in;
     const unsigned char first = bytes[0];
     // Right after a shift out comes ASCII, even where a shift in follows: the encoder would have
-    // written no shift at all there.
-    if (first == static_cast<unsigned char>(in[0]) && shift_ == Shift::Out) {
+    // written no shift at all there. ISO-2022-KR shifts only after its header.
+    const bool mayShift = table_->form != MultiByteForm::Iso2022Kr || headerRead_;
+    if (first == static_cast<unsigned char>(in[0]) && shift_ == Shift::Out && mayShift) {
         const std::size_t length = in.size() + 2;
         if (n < length && !atEnd) {
             return {0, 0};
@@ -260,7 +261,6 @@ void MultiBytePageDecoder::Put(char32_t c, char*& to) {
     if (c == kNoCharacter) {
         return;
     }
-    anyCharacter_ = true;
     if (c < 0x80) {
         *to++ = static_cast<char>(c);
     } else if (c < 0x800) {

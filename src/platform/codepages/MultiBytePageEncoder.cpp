@@ -94,6 +94,27 @@ bool MultiBytePageEncoder::Holds(char32_t c) const {
 // Written straight into the string, sized for the most it can grow to: four bytes for each byte of
 // UTF-8 (an ASCII character after a run of ISO-2022, a shift and the character).
 void MultiBytePageEncoder::Append(std::string_view utf8, std::string& out) {
+    const std::size_t start = out.size();
+    const bool headerDue = table_->form == MultiByteForm::Iso2022Kr && !started_;
+    AppendCharacters(utf8, out);
+    if (headerDue) {
+        HoldUntilAPair(out, start);
+    }
+}
+
+// ISO-2022-KR's header opens a text that has a pair of KS X 1001, and only such a text: what
+// comes before the first pair waits for it, or for the end.
+void MultiBytePageEncoder::HoldUntilAPair(std::string& out, std::size_t start) {
+    if (!started_) {
+        held_.append(out, start);
+        out.resize(start);
+        return;
+    }
+    out.insert(start, std::string(kIso2022KrHeader) + held_);
+    held_.clear();
+}
+
+void MultiBytePageEncoder::AppendCharacters(std::string_view utf8, std::string& out) {
     if (fault_) {
         return;
     }
@@ -102,7 +123,7 @@ void MultiBytePageEncoder::Append(std::string_view utf8, std::string& out) {
         return;
     }
     const std::size_t old = out.size();
-    out.resize(old + 4 * utf8.size() + kIso2022KrHeader.size());
+    out.resize(old + 4 * utf8.size());
     char* to = out.data() + old;
     const auto* from = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t n = utf8.size();
@@ -176,15 +197,10 @@ bool MultiBytePageEncoder::Put(char32_t c, char*& to) {
     return true;
 }
 
-// ISO-2022-KR's header comes before the first character; ASCII out of a run, a pair in one, and
-// a stand-in as its byte wherever it is.
+// ASCII out of a run, a pair in one, and a stand-in as its byte wherever it is.
 void MultiBytePageEncoder::PutIso2022(char32_t c, std::uint32_t pair, char*& to) {
     const Iso2022Shifts& shifts =
         table_->form == MultiByteForm::Iso2022Jp ? kIso2022JpShifts : kIso2022KrShifts;
-    if (!started_ && table_->form == MultiByteForm::Iso2022Kr) {
-        Write(kIso2022KrHeader, to);
-    }
-    started_ = true;
     if (c >= kStandIns && c <= 0xF7FF) {
         *to++ = static_cast<char>(c - kStandIns);
     } else if (c < 0x80) {
@@ -194,6 +210,7 @@ void MultiBytePageEncoder::PutIso2022(char32_t c, std::uint32_t pair, char*& to)
         }
         *to++ = static_cast<char>(c);
     } else {
+        started_ = true;
         if (!in_) {
             Write(shifts.in, to);
             in_ = true;
@@ -207,6 +224,8 @@ void MultiBytePageEncoder::End(std::string& out) {
     if (!pending_.empty() && !fault_) {
         fault_ = kNotUtf8;
     }
+    out += held_;
+    held_.clear();
     if (fault_ || !in_) {
         return;
     }

@@ -77,8 +77,9 @@ void TextDocument::LoadFile(const std::string& path, std::optional<FileEncoding>
 
 void TextDocument::HoldCharactersOf(FileEncoding encoding) {
     if (const auto multiByte = MultiByteCodePage()) {
+        // Inside an ISO-2022 run a byte that forms no pair stands in for itself whatever it is.
         std::vector<std::pair<char32_t, unsigned char>> standIns;
-        for (int byte = 0x80; byte < 256; ++byte) {
+        for (int byte = multiByte->Stateful() ? 0 : 0x80; byte < 256; ++byte) {
             standIns.emplace_back(0xF700 + byte, static_cast<unsigned char>(byte));
         }
         auto encoder = std::make_shared<MultiBytePageEncoder>(*multiByte);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -21,7 +22,8 @@ class PieceEncoder {
 public:
     virtual ~PieceEncoder() = default;
     virtual void Append(std::string_view utf8, std::string& out) = 0;
-    virtual void End() = 0;
+    // What closes the text: ISO-2022's shift back, nothing elsewhere.
+    virtual void End(std::string& out) = 0;
     // Looks for what the encoding cannot hold, writing nothing: the encoded bytes go into a
     // scratch a chunk at a time, to keep it small.
     void Check(std::string_view utf8) {
@@ -30,6 +32,10 @@ public:
             scratch_.clear();
             Append(utf8.substr(at, kChunk), scratch_);
         }
+    }
+    void CheckEnd() {
+        scratch_.clear();
+        End(scratch_);
     }
 
 private:
@@ -49,7 +55,7 @@ public:
         encoder_.Append(utf8, out);
         RequireNoFault();
     }
-    void End() override {
+    void End(std::string&) override {
         encoder_.End();
         RequireNoFault();
     }
@@ -78,8 +84,12 @@ public:
         encoder_.Append(utf8, out);
         RequireNoFault();
     }
-    void End() override {
-        encoder_.End();
+    void End(std::string& out) override {
+        if constexpr (std::is_same_v<Encoder, MultiBytePageEncoder>) {
+            encoder_.End(out);
+        } else {
+            encoder_.End();
+        }
         RequireNoFault();
     }
 
@@ -158,7 +168,9 @@ bool FileContent::WriteInPieces(const std::function<bool(std::string_view piece)
         return true;
     });
     if (written && encoder) {
-        encoder->End();
+        encoded.clear();
+        encoder->End(encoded);
+        return write(encoded);
     }
     return written;
 }
@@ -172,7 +184,7 @@ void FileContent::RequireEncodable() const {
         encoder->Check(piece);
         return true;
     });
-    encoder->End();
+    encoder->CheckEnd();
 }
 
 bool WriteAll(QFileDevice& file, std::string_view bytes) {

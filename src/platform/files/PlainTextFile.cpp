@@ -5,6 +5,7 @@
 #include "codepages/CodePage.h"
 #include "codepages/EncodingChoice.h"
 #include "codepages/EncodingDetector.h"
+#include "codepages/EncodingNames.h"
 #include "codepages/MultiBytePage.h"
 #include "codepages/SystemCodePages.h"
 #include "encodings/ByteCounts.h"
@@ -203,6 +204,10 @@ public:
         return decoded_;
     }
 
+    // After End: whether the text decoded encodes back into the very bytes, which only ISO-2022
+    // may not.
+    bool Exact() const { return !multiByte_ || multiByte_->Exact(); }
+
 private:
     const std::string& path_;
     FileEncoding encoding_;
@@ -254,7 +259,7 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
     const bool codePage = encoding_ && encoding_->form == FileEncoding::Form::CodePage;
     std::uint64_t counted = 0;
     const std::uint64_t fileSize = FileSize();
-    ReadText(false, [&](std::string_view text) {
+    const bool exact = ReadText(false, [&](std::string_view text) {
         size += normalizer.Measure(text.data(), text.size());
         RequireRoomFor(size);
         if (codePage) {
@@ -271,15 +276,26 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
         }
     });
     census.End();
+    if (!exact) {
+        throw EReadError(path_,
+                         FilledIn(Translated("Files", "it is not %1 as this program writes "
+                                                      "it, so a save would change its bytes"),
+                                  {EncodingName(*encoding_).toStdString()}));
+    }
     // A UTF-8 file is not read again to count its bytes: it is no code page's.
     if (!encoding_ && !census.Valid()) {
         ReadText(false, [&counts](std::string_view text) { counts.Feed(text); });
     }
     if (!encoding_) {
         encoding_ = ChooseEncoding(census, counts, codePages_, DetectedEncoding(start_));
-        // Its characters' lengths as UTF-8 are known only once it is decoded.
+        // Its characters' lengths as UTF-8 are known only once it is decoded; ISO-2022 that
+        // would not be written back as it is stays what it is without a detector.
         if (IsMultiByteCodePage(*encoding_)) {
-            size = MeasureDecoded();
+            if (const auto decoded = MeasureDecoded()) {
+                size = *decoded;
+            } else {
+                encoding_ = ChooseEncoding(census, counts, codePages_, std::nullopt);
+            }
         }
     }
     // Line breaks are the same bytes in every code page, so only the rest grows.
@@ -292,14 +308,14 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
     return {size, HeldAsUtf8(*encoding_) || census.Valid(), utf8Form ? census.StrayBytes() : 0};
 }
 
-std::size_t PlainTextReader::MeasureDecoded() {
+std::optional<std::size_t> PlainTextReader::MeasureDecoded() {
     std::size_t size = 0;
     LineBreakNormalizer normalizer;
-    ReadText(false, [&](std::string_view text) {
+    const bool exact = ReadText(false, [&](std::string_view text) {
         size += normalizer.Measure(text.data(), text.size());
         RequireRoomFor(size);
     });
-    return size;
+    return exact ? std::optional(size) : std::nullopt;
 }
 
 void PlainTextReader::RequireRoomFor(std::size_t size) const {
@@ -330,13 +346,14 @@ void PlainTextReader::ReadAll(const std::function<void(std::string_view text)>& 
     }
 }
 
-void PlainTextReader::ReadText(bool decodeCodePage,
+bool PlainTextReader::ReadText(bool decodeCodePage,
                                const std::function<void(std::string_view text)>& consume) {
     TextDecoder decoder(encoding_, decodeCodePage, path_);
     ReadBlocks([&](const char* block, std::size_t n) { consume(decoder.Decode({block, n})); });
     if (const std::string_view last = decoder.End(); !last.empty()) {
         consume(last);
     }
+    return decoder.Exact();
 }
 
 void PlainTextReader::ReadBlocks(

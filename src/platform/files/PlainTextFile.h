@@ -60,10 +60,11 @@ private:
     void ReadBlocks(const std::function<void(const char* block, std::size_t n)>& consume);
 
     // Hands each block of the file's text on, from its start: a one-byte code page's as it is
-    // unless told to decode it.
-    void ReadText(bool decodeCodePage, const std::function<void(std::string_view text)>& consume);
-    // The size of the file's text once decoded, its line breaks made CR LF.
-    std::size_t MeasureDecoded();
+    // unless told to decode it. Returns whether the text encodes back into the very bytes.
+    bool ReadText(bool decodeCodePage, const std::function<void(std::string_view text)>& consume);
+    // The size of the file's text once decoded, its line breaks made CR LF; none when it would
+    // not encode back into the file's bytes.
+    std::optional<std::size_t> MeasureDecoded();
     // Raises EReadError when a text of this size cannot be held.
     void RequireRoomFor(std::size_t size) const;
 

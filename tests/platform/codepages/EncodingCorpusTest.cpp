@@ -1,6 +1,7 @@
 #include "codepages/CodePage.h"
 #include "codepages/EncodingChoice.h"
 #include "codepages/EncodingDetector.h"
+#include "codepages/MultiBytePage.h"
 #include "codepages/SystemCodePages.h"
 #include "encodings/ByteCounts.h"
 #include "encodings/Utf8.h"
@@ -54,6 +55,14 @@ std::optional<std::u32string> ReadIn(FileEncoding encoding, const std::string& b
         const QString text = QString::fromUtf8(bytes);
         return text.toUtf8().toStdString() == bytes ? std::optional(text.toStdU32String())
                                                     : std::nullopt;
+    }
+    if (IsMultiByteCodePage(encoding)) {
+        MultiBytePageDecoder decoder(*MultiBytePage::Numbered(encoding.codePage));
+        std::string utf8;
+        decoder.Append(bytes, utf8);
+        decoder.End(utf8);
+        return decoder.Exact() ? std::optional(QString::fromUtf8(utf8).toStdU32String())
+                               : std::nullopt;
     }
     if (encoding.form != FileEncoding::Form::CodePage) {
         return std::nullopt;
@@ -112,6 +121,23 @@ TEST(EncodingCorpus, UnderItsLanguageEveryFileInAWindowsCodePageOfItIsShownAsMea
             EXPECT_TRUE(ShownAsMeant(file, Chosen(file, locale))) << file.path;
         }
     }
+}
+
+// Chinese, Japanese and Korean files, ISO-2022 among them, under any language.
+TEST(EncodingCorpus, EveryEastAsianFileIsShownAsMeant) {
+    int eastAsian = 0;
+    for (const CorpusFile& file : CorpusFilesRead()) {
+        if (!IsMultiByteCodePage(file.written)) {
+            continue;
+        }
+        ++eastAsian;
+        for (const QLocale& locale :
+             {QLocale(QString::fromStdString(file.language)), QLocale(QStringLiteral("en_US"))}) {
+            EXPECT_TRUE(ShownAsMeant(file, Chosen(file, locale)))
+                << file.path << " under " << locale.name().toStdString();
+        }
+    }
+    EXPECT_EQ(eastAsian, 7);
 }
 
 } // namespace

@@ -128,7 +128,9 @@ TEST(MultiBytePage, BytesOfNoCharacterAreKeptAsTheyAre) {
         {50220, "\xb3 \x1b$B0!\n\x1b(B", "\uf7b3 亜\uf70a"}, // a line break inside a run
         {50220, "\x1b$B0!\x1b(B\x1b$B0\"\x1b(B", "亜\x1b$B0\"\x1b(B"},       // a shift out and in
         {50220, "\x1b$B0!\x1b(B\xb3\x1b(Bx", "亜\uf71b\uf728\uf742\uf7b3x"}, // no shift out
-        {50225, "\x1b$)C\x0e a\x0fz\x0e", "\x0e a\x0fz\x0e"},
+        {50225, "\x0e a\x0fz\x0e", "\x0e a\x0fz\x0e"},
+        {50225, "plain \x0eGQ\x0f", "plain \x0eGQ\x0f"}, // no header, so no shifts: ROT47's
+        {50225, "plain \x1b$)C\x0eGQ\x0f", "plain \x1b$)C\x0eGQ\x0f"}, // a header not first
     };
     for (const Case& c : cases) {
         const Decoding decoding = Decoded(c.page, c.bytes);
@@ -145,7 +147,7 @@ TEST(MultiBytePage, SaysWhatIso2022CannotGiveBack) {
     const std::pair<int, std::string> cases[] = {
         {50220, "\x1b$B0!"},      // a run not closed at the end
         {50225, "\x1b$)C\x0eGQ"}, // the same
-        {50225, "plain"},         // no header
+        {50225, "\x1b$)Cplain"},  // a header where no pair needs one
         {50225, "\x1b$)C"},       // nothing but it
     };
     for (const auto& [page, bytes] : cases) {
@@ -154,6 +156,7 @@ TEST(MultiBytePage, SaysWhatIso2022CannotGiveBack) {
         EXPECT_NE(Encoded(page, decoding.text).bytes, bytes) << testing::PrintToString(bytes);
     }
     EXPECT_TRUE(Decoded(50225, "").exact);
+    EXPECT_TRUE(Decoded(50225, "plain").exact);
     EXPECT_TRUE(Decoded(50220, "plain").exact);
 }
 

@@ -208,6 +208,13 @@ TEST_F(PlainTextFile, AFileIsReadInItsEncodingAndWrittenBackAsItsBytes) {
          FileEncoding::InCodePage(20866),
          "\u041f\u0440\u0438\u0432\u0435\u0442, \u043c\u0438\u0440",
          0},
+        {"ISO-2022-JP a save would not write back stays what it is without a detector",
+         "\x1b$B0!\x1b$B0!\x1b(B \x1b$B0!",
+         {},
+         {1252},
+         FileEncoding::Utf8,
+         "\x1b$B0!\x1b$B0!\x1b(B \x1b$B0!",
+         0},
         {"ISO-8859-7 found by the detector where the user's code page is Windows-1252",
          greekFile,
          {},
@@ -450,6 +457,8 @@ TEST_F(PlainTextFile, AFileThatIsNoWholeNumberOfUnitsIsRefused) {
         {std::string(3 << 20, 'a') + "bc", FileEncoding::Utf32BigEndian,
          "its length, not a multiple of four bytes, cannot be UTF-32 text, whose characters take "
          "four bytes each"},
+        {"\x1b$B0!", FileEncoding::InMultiByteCodePage(50220),
+         "it is not ISO-2022-JP as this program writes it, so a save would change its bytes"},
     };
     for (const Case& c : cases) {
         WriteFileBytes(Path("bad.txt"), c.file);
