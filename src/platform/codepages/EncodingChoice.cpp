@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -102,6 +103,25 @@ std::vector<CodePage> MostPlausible(std::span<const CodePage> candidates,
 }
 
 } // namespace
+
+bool ReadsAsCharacters(std::string_view sample, FileEncoding multiByteCodePage) {
+    const auto page = MultiBytePage::Numbered(multiByteCodePage.codePage);
+    if (!page) {
+        return false;
+    }
+    MultiBytePageDecoder decoder(*page);
+    std::string text;
+    decoder.Append(sample, text);
+    // A stand-in, U+F780 to U+F7FF, is EF 9E 80 to EF 9F BF in UTF-8.
+    for (std::size_t at = text.find('\xEF'); at != std::string::npos;
+         at = text.find('\xEF', at + 1)) {
+        const auto second = static_cast<unsigned char>(at + 1 < text.size() ? text[at + 1] : 0);
+        if (second == 0x9E || second == 0x9F) {
+            return false;
+        }
+    }
+    return true;
+}
 
 CodePage LikeliestCodePage(std::span<const CodePage> candidates, const ByteCounts& counts) {
     return *std::max_element(candidates.begin(), candidates.end(),

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 // Of the code pages a text may be in, the one in which its bytes read most like words, by how
 // common the letters they give are: a Cyrillic text read in the wrong one of its three code pages
@@ -21,6 +22,10 @@ CodePage LikeliestCodePage(std::span<const CodePage> candidates, const ByteCount
 // reads more of it as running text (letters, quotes, dashes); else the likeliest of the user's
 // code pages, of those reading the most of it as running text; else (none given) its bytes as
 // they are.
+// Whether every byte from 0x80 up of a sample (which may end inside a character) forms a
+// character of the East Asian code page.
+bool ReadsAsCharacters(std::string_view sample, FileEncoding multiByteCodePage);
+
 FileEncoding ChooseEncoding(const Utf8Census& census, const ByteCounts& counts,
                             std::span<const CodePage> candidates,
                             std::optional<FileEncoding> detected = std::nullopt);

@@ -58,14 +58,47 @@ std::vector<CodePage> CodePagesOfLanguage(const QLocale& locale) {
     return CodePagesFor(WindowsCodePageOf(locale), locale);
 }
 
+std::optional<FileEncoding> MultiByteCodePageOfLanguage(const QLocale& locale) {
+    switch (locale.language()) {
+    case QLocale::Japanese:
+        return FileEncoding::InMultiByteCodePage(932);
+    case QLocale::Korean:
+        return FileEncoding::InMultiByteCodePage(949);
+    case QLocale::Chinese:
+        // Traditional characters are Taiwan's and Hong Kong's, in Big5.
+        return FileEncoding::InMultiByteCodePage(locale.script() == QLocale::TraditionalHanScript ||
+                                                         locale.territory() == QLocale::Taiwan ||
+                                                         locale.territory() == QLocale::HongKong
+                                                     ? 950
+                                                     : 54936);
+    default:
+        return std::nullopt;
+    }
+}
+
 #if defined(Q_OS_WIN)
 #include <windows.h>
 
 std::vector<CodePage> SystemCodePages() {
     return CodePagesFor(static_cast<int>(::GetACP()), QLocale::system());
 }
+
+// Windows' 936 is GBK, which GB18030 holds.
+std::optional<FileEncoding> SystemMultiByteCodePage() {
+    const int number = static_cast<int>(::GetACP());
+    if (number == 936) {
+        return FileEncoding::InMultiByteCodePage(54936);
+    }
+    return number == 932 || number == 949 || number == 950
+               ? std::optional(FileEncoding::InMultiByteCodePage(number))
+               : std::nullopt;
+}
 #else
 std::vector<CodePage> SystemCodePages() {
     return CodePagesOfLanguage(QLocale::system());
+}
+
+std::optional<FileEncoding> SystemMultiByteCodePage() {
+    return MultiByteCodePageOfLanguage(QLocale::system());
 }
 #endif

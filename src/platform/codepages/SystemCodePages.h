@@ -1,8 +1,10 @@
 #pragma once
 
 #include "CodePage.h"
+#include "encodings/FileEncoding.h"
 
 #include <QLocale>
+#include <optional>
 #include <vector>
 
 // The code pages a one-byte text is likely in where nothing else tells, the usual one first:
@@ -12,3 +14,7 @@
 std::vector<CodePage> SystemCodePages();
 // Those of a language, as on a system that has no code page of its own.
 std::vector<CodePage> CodePagesOfLanguage(const QLocale& locale);
+// Where the system's code page is an East Asian one (Chinese, Japanese, Korean), that one:
+// Windows' own ANSI code page, or elsewhere the one of the user's language.
+std::optional<FileEncoding> SystemMultiByteCodePage();
+std::optional<FileEncoding> MultiByteCodePageOfLanguage(const QLocale& locale);

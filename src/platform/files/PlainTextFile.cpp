@@ -227,7 +227,8 @@ PlainTextReader::PlainTextReader(const std::string& path)
 PlainTextReader::PlainTextReader(const std::string& path, std::size_t limit)
     : path_(path)
     , limit_(limit)
-    , codePages_(SystemCodePages()) {
+    , codePages_(SystemCodePages())
+    , multiByteCodePage_(SystemMultiByteCodePage()) {
     OpenRegularFile(file_, path);
     start_ = file_.peek(kSampleSize).toStdString();
     if (const FileEncoding marked = EncodingMarkedBy(start_); marked != FileEncoding::Bytes) {
@@ -288,6 +289,12 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
     }
     if (!encoding_) {
         encoding_ = ChooseEncoding(census, counts, codePages_, DetectedEncoding(start_));
+        // Where the system's own code page is an East Asian one, a text the detector does not
+        // name is in it when its bytes read as its characters.
+        if (*encoding_ == FileEncoding::Bytes && multiByteCodePage_ &&
+            ReadsAsCharacters(start_, *multiByteCodePage_)) {
+            encoding_ = multiByteCodePage_;
+        }
         // Its characters' lengths as UTF-8 are known only once it is decoded; ISO-2022 that
         // would not be written back as it is stays what it is without a detector.
         if (IsMultiByteCodePage(*encoding_)) {

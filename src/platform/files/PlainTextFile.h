@@ -32,9 +32,9 @@ public:
     // The file is in this encoding, whatever its bytes suggest; its mark is taken off if it has
     // one. Before Measure.
     void ReadAs(FileEncoding encoding);
-    // The code pages a file that is not UTF-8 may be in (by default the system's); with none,
-    // such a file's bytes stay as they are unless a detector names a code page for enough of
-    // them. Before Measure.
+    // The one-byte code pages a file that is not UTF-8 may be in (by default the system's); with
+    // none, such a file's bytes stay as they are unless a detector names a code page for enough
+    // of them, or the system's East Asian one reads them as its characters. Before Measure.
     void TryCodePages(std::vector<CodePage> codePages) { codePages_ = std::move(codePages); }
     struct TextShape {
         std::size_t size;      // line breaks made CR LF
@@ -73,6 +73,7 @@ private:
     std::string start_; // the file's first bytes, which may be a byte order mark, as a sample
     std::optional<FileEncoding> encoding_;
     std::vector<CodePage> codePages_;
+    std::optional<FileEncoding> multiByteCodePage_;
     std::size_t measured_ = 0;
     std::function<void(std::size_t bytesRead)> progress_;
     QFile file_;

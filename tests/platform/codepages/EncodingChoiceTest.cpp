@@ -176,6 +176,28 @@ TEST(EncodingChoice, ChoosesUtf8ACodePageOrTheBytes) {
     }
 }
 
+// Where the detector says nothing, a Japanese, Chinese or Korean user's own code page is tried:
+// it is taken when every byte from 0x80 up of the file's start reads as its characters.
+TEST(SystemCodePages, AnEastAsianLanguageHasItsOwnCodePageWhichReadsItsTexts) {
+    const std::pair<const char*, std::optional<FileEncoding>> languages[] = {
+        {"ja_JP", FileEncoding::InMultiByteCodePage(932)},
+        {"ko_KR", FileEncoding::InMultiByteCodePage(949)},
+        {"zh_CN", FileEncoding::InMultiByteCodePage(54936)},
+        {"zh_TW", FileEncoding::InMultiByteCodePage(950)},
+        {"zh_HK", FileEncoding::InMultiByteCodePage(950)},
+        {"de_DE", std::nullopt},
+    };
+    for (const auto& [locale, encoding] : languages) {
+        EXPECT_EQ(MultiByteCodePageOfLanguage(QLocale(locale)), encoding) << locale;
+    }
+    const FileEncoding korean = FileEncoding::InMultiByteCodePage(949);
+    EXPECT_TRUE(ReadsAsCharacters("\xbe\xc8\xb3\xe7\xc7\xcf\xbc\xbc\xbf\xe4\r\n", korean));
+    // A sample may stop inside a character.
+    EXPECT_TRUE(ReadsAsCharacters("\xbe\xc8\xb3", korean));
+    EXPECT_FALSE(ReadsAsCharacters("caf\xe9 ", FileEncoding::InMultiByteCodePage(932)));
+    EXPECT_FALSE(ReadsAsCharacters("\xbe\xc8\xff\xff", korean));
+}
+
 TEST(EncodingDetector, NamesAreReadAsTheCodePageThatHoldsWhatTheyName) {
     const std::pair<const char*, std::optional<FileEncoding>> cases[] = {
         {"UTF-8", FileEncoding::Utf8},
