@@ -19,7 +19,7 @@ groups[run]="libqt6svg6 fonts-dejavu-core qt6-translations-l10n"
 # are tried on.
 groups[tests]="libgtest-dev libgmock-dev xvfb xauth x11-apps x11-utils openbox xdotool imagemagick
     weston qt6-wayland desktop-file-utils appstream man-db clang-format
-    dbus at-spi2-core python3-pyatspi mount e2fsprogs"
+    dbus at-spi2-core python3-pyatspi mount e2fsprogs libicu-dev"
 # The Debian package made by Debian's own tools (dpkg-buildpackage wants build-essential), checked
 # by lintian; the build group brings what it compiles with.
 groups[package]="build-essential debhelper dpkg-dev lintian"
