@@ -485,7 +485,7 @@ TEST_F(JournalWindow, ATextReadInACodePageIsRestoredInIt) {
     }
 }
 
-// So does one in an East Asian code page.
+// So does one in an East Asian code page, typed into and rotated as its bytes.
 TEST_F(JournalWindow, ATextReadInAnEastAsianCodePageIsRestoredInIt) {
     const std::string path = PathOf("east.txt");
     WriteFileBytes(path, kEastAsianFiles[0].bytes);
@@ -493,10 +493,15 @@ TEST_F(JournalWindow, ATextReadInAnEastAsianCodePageIsRestoredInIt) {
     View().MoveCaretTo(View().Length());
     QKeyEvent kanji(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u65e5"));
     QApplication::sendEvent(&EditorWidget(), &kanji);
+    QTest::keyClick(&EditorWidget(), Qt::Key_E, Qt::ControlModifier);
+    const std::string rotated(View().Text());
+    ASSERT_NE(rotated, kEastAsianFiles[0].text + "\u65e5");
     Crash();
     StartAgain(QMessageBox::Yes);
-    EXPECT_EQ(std::string(View().Text()), kEastAsianFiles[0].text + "\u65e5");
+    EXPECT_EQ(std::string(View().Text()), rotated);
     EXPECT_EQ(Main().RichEdit1->Document().Encoding(), FileEncoding::InMultiByteCodePage(932));
+    QTest::keyClick(&EditorWidget(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(std::string(View().Text()), kEastAsianFiles[0].text + "\u65e5");
 }
 
 // So does a file in UTF-32 without a mark, found by its zero bytes.

@@ -165,6 +165,38 @@ TEST_F(PlainTextFile, AMarkedFileGivesItsTextAndIsWrittenBackAsItWas) {
     }
 }
 
+// Every file of a public corpus of texts in many languages and encodings (uchardet's own test
+// files) comes back from Open and Save as its bytes, but its line breaks, which become CR LF: East
+// Asian, ISO-2022 and the code pages no detector tells apart alike. UTF-16 and UTF-32 have their
+// line breaks in units, as the tests above show.
+TEST_F(PlainTextFile, EveryFileOfTheCorpusIsSavedAsItsBytes) {
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(QUIRLPAD_ENCODING_CORPUS)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || name.starts_with("utf-16") || name.starts_with("utf-32") ||
+            name == "README.md") {
+            continue;
+        }
+        ++files;
+        const std::string bytes = ReadFileBytes(entry.path().string());
+        std::string breaksMadeCrLf;
+        for (std::size_t at = 0; at < bytes.size(); ++at) {
+            if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') {
+                continue;
+            }
+            breaksMadeCrLf += bytes[at] == '\r' || bytes[at] == '\n' ? std::string("\r\n")
+                                                                     : std::string(1, bytes[at]);
+        }
+        PlainTextReader reader(entry.path().string());
+        reader.Measure();
+        std::string text;
+        reader.ReadAll([&text](std::string_view piece) { text += piece; });
+        SavePlainTextFile(Path("out.txt"), text, reader.Encoding());
+        EXPECT_EQ(ReadFileBytes(Path("out.txt")), breaksMadeCrLf) << entry.path();
+    }
+    EXPECT_GE(files, 100);
+}
+
 // A file in a one-byte code page, told or found, is read as the characters its bytes stand for
 // and written back as those bytes, every byte value of every code page included; a UTF-8 file
 // with a stray byte stays its bytes and tells how many are not UTF-8.
