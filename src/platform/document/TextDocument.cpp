@@ -286,8 +286,8 @@ void TextDocument::ReplaceChangedPart(std::string_view text) {
     }
     const TextRange selection = view_.Selection();
     const std::size_t firstLine = view_.FirstVisibleLine();
-    view_.Replace(prefix, old.size() - prefix - suffix,
-                  text.substr(prefix, text.size() - prefix - suffix));
+    view_.ReplaceParts({{prefix, old.size() - suffix}},
+                       {text.substr(prefix, text.size() - prefix - suffix)});
     const std::size_t length = view_.Length();
     view_.Select({std::min(selection.from, length), std::min(selection.to, length)});
     view_.ScrollToLine(firstLine);
@@ -361,7 +361,7 @@ void TextDocument::SubstitutePageBytesIn(MultiBytePage page, const ByteTable& ta
                  static_cast<std::ptrdiff_t>(parts[i].to - parts[i].from);
     }
     const std::size_t firstLine = view_.FirstVisibleLine();
-    view_.ReplaceParts(parts, changed);
+    view_.ReplaceParts(parts, std::vector<std::string_view>(changed.begin(), changed.end()));
     view_.SelectParts(shifted);
     view_.ScrollToLine(firstLine);
 }

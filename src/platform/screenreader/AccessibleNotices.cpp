@@ -71,7 +71,7 @@ AccessibleNotices::AccessibleNotices(QsciScintillaBase& editor, OutsideAccess& o
         qApp->installEventFilter(new ChangeHeardAnyway(qApp)); // owned by the application
     });
     edits.Follow([this](const TextEdit& edit) {
-        if (QAccessible::isActive()) {
+        if (QAccessible::isActive() && !editsUntold_) {
             AnnounceEdit(edit);
         }
     });
@@ -100,6 +100,24 @@ void AccessibleNotices::AnnounceNewText(QsciScintillaBase& editor) {
     if (AccessibleNotices* notices = Listened(editor)) {
         notices->AnnounceWindow();
     }
+}
+
+void AccessibleNotices::HearAsSubstitution(QsciScintillaBase& editor,
+                                           const std::function<void()>& edits) {
+    AccessibleNotices* notices = Listened(editor);
+    if (notices == nullptr) {
+        edits();
+        return;
+    }
+    notices->editsUntold_ = true;
+    try {
+        edits();
+    } catch (...) {
+        notices->editsUntold_ = false;
+        throw;
+    }
+    notices->editsUntold_ = false;
+    AnnounceSubstitution(editor);
 }
 
 // A text of any size is replaced; the notice carries it only while that stays cheap, and the

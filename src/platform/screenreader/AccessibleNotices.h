@@ -4,6 +4,7 @@
 #include "EditorAccessible.h"
 
 #include <QObject>
+#include <functional>
 
 class EditsTold;
 class QsciScintillaBase;
@@ -23,6 +24,9 @@ public:
     // For a text whose bytes were substituted where they are, every line changed, its length
     // kept.
     static void AnnounceSubstitution(QsciScintillaBase& editor);
+    // For edits a cipher makes through the text, told as a substitution is rather than edit by
+    // edit, which would have the reader say every character put in.
+    static void HearAsSubstitution(QsciScintillaBase& editor, const std::function<void()>& edits);
 
 private:
     // The editor's notices while a screen reader listens; otherwise none.
@@ -35,5 +39,6 @@ private:
     OutsideAccess& outside_;
     AccessibleText text_;
     long caretOffset_ = -1;
+    bool editsUntold_ = false;
     long windowStart_ = 0;
 };

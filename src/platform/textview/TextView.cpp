@@ -203,26 +203,34 @@ void TextView::TellPendingEdit() {
 }
 
 void TextView::Replace(std::size_t position, std::size_t length, std::string_view bytes) {
-    ReplaceParts({{position, position + length}}, {std::string(bytes)});
+    editor_->SendScintilla(Base::SCI_BEGINUNDOACTION);
+    ReplaceWithin(position, length, bytes);
+    editor_->SendScintilla(Base::SCI_ENDUNDOACTION);
+    RaiseOnMemoryFailure(*editor_);
 }
 
 void TextView::ReplaceParts(const std::vector<TextRange>& parts,
-                            const std::vector<std::string>& bytes) {
+                            const std::vector<std::string_view>& bytes) {
     editor_->SendScintilla(Base::SCI_BEGINUNDOACTION);
-    for (std::size_t i = parts.size(); i-- > 0;) {
-        const TextRange part = parts[i];
-        if (part.to > part.from) {
-            editor_->SendScintilla(Base::SCI_DELETERANGE, part.from,
-                                   static_cast<long>(part.to - part.from));
+    AccessibleNotices::HearAsSubstitution(*editor_, [&] {
+        for (std::size_t i = parts.size(); i-- > 0;) {
+            ReplaceWithin(parts[i].from, parts[i].to - parts[i].from, bytes[i]);
         }
-        if (!bytes[i].empty()) {
-            editor_->SendScintilla(Base::SCI_SETTARGETRANGE, part.from,
-                                   static_cast<long>(part.from));
-            editor_->SendScintilla(Base::SCI_REPLACETARGET, bytes[i].size(), bytes[i].data());
-        }
-    }
+        // The last insertion is told now, while the reader is not told of it.
+        editor_->Edits().TellPending();
+    });
     editor_->SendScintilla(Base::SCI_ENDUNDOACTION);
     RaiseOnMemoryFailure(*editor_);
+}
+
+void TextView::ReplaceWithin(std::size_t position, std::size_t length, std::string_view bytes) {
+    if (length > 0) {
+        editor_->SendScintilla(Base::SCI_DELETERANGE, position, static_cast<long>(length));
+    }
+    if (!bytes.empty()) {
+        editor_->SendScintilla(Base::SCI_SETTARGETRANGE, position, static_cast<long>(position));
+        editor_->SendScintilla(Base::SCI_REPLACETARGET, bytes.size(), bytes.data());
+    }
 }
 
 void TextView::SetHeldCharacters(

@@ -128,8 +128,9 @@ public:
     // Puts bytes in place of a range of the text, as an edit of its own, one undo step.
     void Replace(std::size_t position, std::size_t length, std::string_view bytes);
     // Puts each part's bytes in its place, the parts in the text's order and apart, as one undo
-    // step.
-    void ReplaceParts(const std::vector<TextRange>& parts, const std::vector<std::string>& bytes);
+    // step; a screen reader is told of it as of a cipher's substitution, not of each edit.
+    void ReplaceParts(const std::vector<TextRange>& parts,
+                      const std::vector<std::string_view>& bytes);
 
     // The characters a UTF-8 text holds from now on, and what its encoding is called, for the
     // message that refuses any other (typed, pasted, dropped, from an input method or a screen
@@ -145,5 +146,8 @@ public:
     void SetRunUserCommand(std::function<void(const std::function<void()>& command)> run);
 
 private:
+    // Within an undo step begun by the caller.
+    void ReplaceWithin(std::size_t position, std::size_t length, std::string_view bytes);
+
     QPointer<ScintillaEditor> editor_;
 };
