@@ -425,9 +425,11 @@ int Run(int argc, char** argv, const std::string& input, bool journalOn) {
     const double unwrap = Seconds([] { Form1->ToolButton_WordWrap->Button()->click(); });
     // The whole text selected costs what the whole-text command costs; a key right after it is
     // typed at the end.
-    view.Select({0, Form1->RichEdit1->GetTextLen()});
+    // In the view's own positions: a text in an East Asian page tells its length in the page's
+    // bytes.
+    view.Select({0, view.Length()});
     const double rot13Selection = Seconds([&] { trigger("ActionRot13Selection1"); });
-    view.MoveCaretTo(Form1->RichEdit1->GetTextLen());
+    view.MoveCaretTo(view.Length());
     const double keyAfterSelection = Seconds([&view] {
         QTest::keyClick(&view.Widget(), Qt::Key_X);
         QApplication::processEvents();
