@@ -404,6 +404,12 @@ int Run(int argc, char** argv, const std::string& input, bool journalOn) {
         trigger("ActionSave1");
     });
     const long peakOfTheWork = PeakMegabytes();
+    // Printed at once, so that they stand even where a later step stops the run.
+    std::printf("read as %s\n", readAs.toUtf8().constData());
+    std::printf("open %.3f s\nrot13 %.3f s\nsave %.3f s\nopen+rot13+save %.3f s\n", open, rot13,
+                save, open + rot13 + save);
+    std::printf("open+rot13+save peak %ld MB\n", peakOfTheWork);
+    std::fflush(stdout);
     TextView& view = Form1->RichEdit1->View();
     const std::string run = TypingRun(view, "typing-run", Prose(10000)) +
                             TypingRun(view, "typing-one-line-run", std::string(10000, 'x'));
@@ -445,11 +451,7 @@ int Run(int argc, char** argv, const std::string& input, bool journalOn) {
 
     std::printf("accessibility bridge %s\n", QAccessible::isActive() ? "on" : "off");
     std::printf("journal %s\n", journalOn ? "on" : "off");
-    std::printf("read as %s\n", readAs.toUtf8().constData());
-    std::printf("open %.3f s\nrot13 %.3f s\nsave %.3f s\nopen+rot13+save %.3f s\n", open, rot13,
-                save, open + rot13 + save);
     std::printf("open longest stall %.3f s (%.2f of the open)\n", openStall, openStall / open);
-    std::printf("open+rot13+save peak %ld MB\n", peakOfTheWork);
     std::printf("%s%swordwrap longest stall %.3f s\n", run.c_str(), places.c_str(), wrapStall);
     std::printf("wordwrap then ctrl+end longest stall %.3f s\n", wrapEndStall);
     std::printf(
