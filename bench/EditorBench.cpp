@@ -11,7 +11,8 @@
 // typed at its end, against the time to open the file, both in this run. With --insert: what one
 // insertion of that size, as a paste makes it, adds to the peak memory, the journal on or off.
 //
-// Usage: editor_bench --generate <file> <megabytes> <lf|crlf|mixed|utf8|oneline>
+// Usage: editor_bench --generate <file> <megabytes>
+//            <lf|crlf|mixed|utf8|oneline|cp1252|cp1251|cp932|gb18030>
 //        editor_bench [--no-journal] <file>
 //        editor_bench --recover <file>
 //        editor_bench --insert|--insert-no-journal <megabytes>
@@ -24,6 +25,8 @@
 #include "Unit2.h"
 #include "UnsavedTextJournal.h"
 #include "codepages/CodePage.h"
+#include "codepages/EncodingNames.h"
+#include "codepages/MultiBytePage.h"
 #include "controls/Menus.h"
 #include "forms/Application.h"
 
@@ -48,7 +51,9 @@
 namespace {
 
 // Words of a Western text in Windows-1252: ASCII, and about one byte in a hundred a typographic
-// character; and of a Russian text in Windows-1251.
+// character; of a Russian text in Windows-1251; and phrases of Japanese prose in Shift_JIS and of
+// Chinese prose in GB18030, with ASCII names and figures among them (half-width katakana in the
+// one, four-byte sequences in the other).
 std::vector<std::string> CodePageWords(const std::string& kind) {
     if (kind == "cp1252") {
         return {"Quirlpad",
@@ -70,6 +75,49 @@ std::vector<std::string> CodePageWords(const std::string& kind) {
                 "\x93quoted\x94 caf\xe9 costs \x80"
                 "5 \x96 it\x92s\x85"};
     }
+    if (kind == "cp932" || kind == "gb18030") {
+        const std::vector<const char*> phrases =
+            kind == "cp932"
+                ? std::vector<const char*>{"今日は",
+                                           "東京で",
+                                           "会議があります。",
+                                           "Quirlpad の",
+                                           "ファイルを",
+                                           "開いて、",
+                                           "ROT13 で",
+                                           "暗号化しました。",
+                                           "吾輩は猫である。",
+                                           "名前はまだ無い。",
+                                           "「こんにちは」と",
+                                           "言った。",
+                                           "２００１年に",
+                                           "保存する",
+                                           "ﾃｷｽﾄ",
+                                           "文字コードは Shift_JIS です。",
+                                           "春はあけぼの。",
+                                           "やうやう白くなりゆく",
+                                           "山ぎは、",
+                                           "少しあかりて、",
+                                           "version 2.13 の",
+                                           "試験です。",
+                                           "～①②③"}
+                : std::vector<const char*>{"今天",         "我们在北京",    "开会。",
+                                           "用 Quirlpad",  "打开文件，",    "以 ROT13 加密",
+                                           "后保存。",     "床前明月光，",  "疑是地上霜。",
+                                           "“你好”他说。", "二〇〇一年",    "编码是 GB18030。",
+                                           "学而时习之，", "不亦说乎？",    "version 2.13 的",
+                                           "测试。",       "€ 5 • ",        "𠀀𠮷",
+                                           "龘䶵",         "中华人民共和国"};
+        const int number = kind == "cp932" ? 932 : 54936;
+        std::vector<std::string> words;
+        for (const char* phrase : phrases) {
+            MultiBytePageEncoder encoder(*MultiBytePage::Numbered(number));
+            words.emplace_back();
+            encoder.Append(phrase, words.back());
+            encoder.End(words.back());
+        }
+        return words;
+    }
     std::vector<std::string> words;
     for (const char* word : {"Привет,", "мир", "текст", "и", "в", "не", "на", "что", "файл",
                              "сохранить", "открыть", "Москва", "2001", "ROT13", "—", "строка"}) {
@@ -82,12 +130,14 @@ std::vector<std::string> CodePageWords(const std::string& kind) {
 
 // Kinds: lf, crlf, mixed (both line breaks, and invalid UTF-8 now and then), utf8 (both line
 // breaks, valid UTF-8 throughout), oneline (valid UTF-8 without any line break), cp1252 and
-// cp1251 (CR LF, in those code pages).
+// cp1251 (CR LF, in those code pages), cp932 and gb18030 (CR LF, prose without spaces between
+// phrases).
 void Generate(const char* path, long megabytes, const std::string& kind) {
     std::vector<std::string> words = {"Quirlpad", "rot13", "2001",   "über",    "naïve", "ROT47",
                                       "{x:~}",    "épée",  "Hello,", "World!",  "ħ€llo", "0x7E",
                                       "text",     "the",   "and",    "scramble"};
-    const bool codePage = kind == "cp1252" || kind == "cp1251";
+    const bool eastAsian = kind == "cp932" || kind == "gb18030";
+    const bool codePage = kind == "cp1252" || kind == "cp1251" || eastAsian;
     if (codePage) {
         words = CodePageWords(kind);
     }
@@ -104,7 +154,9 @@ void Generate(const char* path, long megabytes, const std::string& kind) {
             out += "\xff\xc3("; // invalid UTF-8 now and then
         }
         if (kind == "oneline" || out.size() - lineStart < lineLength) {
-            out += ' ';
+            if (!eastAsian) {
+                out += ' ';
+            }
             continue;
         }
         const bool crlf = kind == "crlf" || codePage || (mixedBreaks && random() % 2 == 0);
@@ -345,12 +397,19 @@ int Run(int argc, char** argv, const std::string& input, bool journalOn) {
             },
             0);
     });
+    const QString readAs = EncodingName(Form1->RichEdit1->Document().Encoding());
     const double rot13 = Seconds([&] { trigger("ActionRot131"); });
     const double save = Seconds([&] {
         ConfirmNextFileDialog(output);
         trigger("ActionSave1");
     });
     const long peakOfTheWork = PeakMegabytes();
+    // Printed at once, so that they stand even where a later step stops the run.
+    std::printf("read as %s\n", readAs.toUtf8().constData());
+    std::printf("open %.3f s\nrot13 %.3f s\nsave %.3f s\nopen+rot13+save %.3f s\n", open, rot13,
+                save, open + rot13 + save);
+    std::printf("open+rot13+save peak %ld MB\n", peakOfTheWork);
+    std::fflush(stdout);
     TextView& view = Form1->RichEdit1->View();
     const std::string run = TypingRun(view, "typing-run", Prose(10000)) +
                             TypingRun(view, "typing-one-line-run", std::string(10000, 'x'));
@@ -372,9 +431,11 @@ int Run(int argc, char** argv, const std::string& input, bool journalOn) {
     const double unwrap = Seconds([] { Form1->ToolButton_WordWrap->Button()->click(); });
     // The whole text selected costs what the whole-text command costs; a key right after it is
     // typed at the end.
-    view.Select({0, Form1->RichEdit1->GetTextLen()});
+    // In the view's own positions: a text in an East Asian page tells its length in the page's
+    // bytes.
+    view.Select({0, view.Length()});
     const double rot13Selection = Seconds([&] { trigger("ActionRot13Selection1"); });
-    view.MoveCaretTo(Form1->RichEdit1->GetTextLen());
+    view.MoveCaretTo(view.Length());
     const double keyAfterSelection = Seconds([&view] {
         QTest::keyClick(&view.Widget(), Qt::Key_X);
         QApplication::processEvents();
@@ -390,10 +451,7 @@ int Run(int argc, char** argv, const std::string& input, bool journalOn) {
 
     std::printf("accessibility bridge %s\n", QAccessible::isActive() ? "on" : "off");
     std::printf("journal %s\n", journalOn ? "on" : "off");
-    std::printf("open %.3f s\nrot13 %.3f s\nsave %.3f s\nopen+rot13+save %.3f s\n", open, rot13,
-                save, open + rot13 + save);
     std::printf("open longest stall %.3f s (%.2f of the open)\n", openStall, openStall / open);
-    std::printf("open+rot13+save peak %ld MB\n", peakOfTheWork);
     std::printf("%s%swordwrap longest stall %.3f s\n", run.c_str(), places.c_str(), wrapStall);
     std::printf("wordwrap then ctrl+end longest stall %.3f s\n", wrapEndStall);
     std::printf(
@@ -419,7 +477,8 @@ int main(int argc, char** argv) {
     const bool option = argc == 3 && argv[1][0] == '-';
     if (argc != 2 && !option) {
         std::fprintf(stderr,
-                     "usage: %s --generate <file> <MB> <lf|crlf|mixed|utf8|oneline> | %s "
+                     "usage: %s --generate <file> <MB> "
+                     "<lf|crlf|mixed|utf8|oneline|cp1252|cp1251|cp932|gb18030> | %s "
                      "[--no-journal | --recover] <file>\n",
                      argv[0], argv[0]);
         return 2;

@@ -68,6 +68,11 @@ private:
         std::size_t length; // 0: the bytes stop inside a sequence
         char32_t character; // kNoCharacter for a shift
     };
+    static std::size_t PieceFitting(std::string& out, std::size_t left);
+    std::size_t DecodeTable(const unsigned char* from, std::size_t i, std::size_t end,
+                            std::size_t n, char*& to);
+    std::size_t DecodeUnits(const unsigned char* from, std::size_t i, std::size_t end,
+                            std::size_t n, char*& to);
     Unit Read(const unsigned char* bytes, std::size_t n, bool atEnd);
     Unit ReadTable(const unsigned char* bytes, std::size_t n, bool atEnd) const;
     Unit ReadIso2022(const unsigned char* bytes, std::size_t n, bool atEnd);
@@ -108,6 +113,11 @@ public:
 
 private:
     void AppendCharacters(std::string_view utf8, std::string& out);
+    static std::size_t PieceFitting(std::string& out, std::size_t left, std::size_t perByte);
+    std::size_t EncodeTable(const unsigned char* from, std::size_t i, std::size_t end,
+                            std::size_t n, char*& to);
+    std::size_t EncodeCharacters(const unsigned char* from, std::size_t i, std::size_t end,
+                                 std::size_t n, char*& to);
     void HoldUntilAPair(std::string& out, std::size_t start);
     std::size_t FinishPending(std::string_view utf8, std::string& out);
     // Writes c at `to`; false, with the fault noted, when the page lacks it.

@@ -2,6 +2,7 @@
 #include "MultiBytePageTables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -12,6 +13,12 @@ constexpr char32_t kStandIns = 0xF700;
 constexpr std::size_t kLongestSequence = 5;
 // GB18030's four-byte sequences from 90 30 81 30 on are U+10000 on.
 constexpr std::uint32_t kSupplementaryIndex = 189000;
+// The most UTF-8 one byte of a page becomes: a stand-in's three.
+constexpr std::size_t kUtf8PerByte = 3;
+// Past a piece's end: the eight bytes of ASCII written whole, and a sequence begun in the piece.
+constexpr std::size_t kSlack = 16;
+constexpr std::size_t kPiece = std::size_t{64} << 10;
+constexpr std::size_t kSmallestPiece = 256;
 
 bool IsDigit(unsigned char byte) {
     return byte >= 0x30 && byte <= 0x39;
@@ -33,6 +40,25 @@ char32_t Lookup(const MultiBytePageTable& table, const TrailRange& row, unsigned
                                                  : table.characters[row.offset + trail - row.first];
 }
 
+// A character as UTF-8.
+inline void PutUtf8(char32_t c, char*& to) {
+    if (c < 0x80) {
+        *to++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *to++ = static_cast<char>(0xC0 | (c >> 6));
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *to++ = static_cast<char>(0xE0 | (c >> 12));
+        *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *to++ = static_cast<char>(0xF0 | (c >> 18));
+        *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 } // namespace
 
 MultiBytePageDecoder::MultiBytePageDecoder(MultiBytePage page)
@@ -40,21 +66,93 @@ MultiBytePageDecoder::MultiBytePageDecoder(MultiBytePage page)
 
 void MultiBytePageDecoder::Append(std::string_view bytes, std::string& out) {
     bytes.remove_prefix(FinishPending(bytes, false, out));
-    if (!pending_.empty()) {
-        return;
+    const auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    const bool stateful = MultiBytePage(*table_).Stateful();
+    // In pieces, so that the room each asks for stays small and within what the string holds.
+    std::size_t i = 0;
+    while (i < n && pending_.empty()) {
+        const std::size_t piece = PieceFitting(out, n - i);
+        const std::size_t old = out.size();
+        out.resize(old + kUtf8PerByte * piece + kSlack);
+        char* to = out.data() + old;
+        i = stateful ? DecodeUnits(from, i, i + piece, n, to)
+                     : DecodeTable(from, i, i + piece, n, to);
+        out.resize(static_cast<std::size_t>(to - out.data()));
     }
+}
+
+// How many more bytes to decode into `out` at once: a piece of at most kPiece bytes, smaller
+// where that lets it fit into what the string already holds, and the string grown by half where
+// not even a small one does.
+std::size_t MultiBytePageDecoder::PieceFitting(std::string& out, std::size_t left) {
+    const std::size_t free = out.capacity() - out.size();
+    if (free < kUtf8PerByte * kSmallestPiece + kSlack) {
+        out.reserve(std::max(out.size() + kUtf8PerByte * std::min(left, kPiece) + kSlack,
+                             out.capacity() + out.capacity() / 2));
+    }
+    const std::size_t fits = (out.capacity() - out.size() - kSlack) / kUtf8PerByte;
+    return std::min({left, kPiece, fits});
+}
+
+// Decodes the sequences that start from `i` up to `end` (they may run on to `n`); returns where
+// it stopped: `n` once the rest is pending.
+std::size_t MultiBytePageDecoder::DecodeTable(const unsigned char* from, std::size_t i,
+                                              std::size_t end, std::size_t n, char*& to) {
+    const MultiBytePageTable& table = *table_;
+    const bool fourBytes = !table.fourBytes.empty();
+    while (i < end) {
+        // Four bytes are enough for any sequence; the last few go sequence by sequence.
+        if (i + sizeof(std::uint64_t) > n) {
+            return DecodeUnits(from, i, end, n, to);
+        }
+        const unsigned char lead = from[i];
+        if (lead < 0x80) {
+            // A run of ASCII eight bytes at a time; the word is written whole, and `to` moves on
+            // past its ASCII only.
+            std::uint64_t word;
+            std::memcpy(&word, from + i, sizeof word);
+            std::memcpy(to, &word, sizeof word);
+            const std::uint64_t high = word & 0x8080808080808080u;
+            const auto ascii =
+                high == 0 ? sizeof word : static_cast<std::size_t>(std::countr_zero(high) / 8);
+            to += ascii;
+            i += ascii;
+            continue;
+        }
+        const TrailRange& row = table.pairs[lead];
+        char32_t c;
+        std::size_t length = 1;
+        if (table.triples && lead == 0x8F) {
+            c = Lookup(table, table.triples[from[i + 1]], from[i + 2]);
+            length = 3;
+        } else if (row.first > row.last) {
+            c = table.singles[lead - 0x80];
+        } else if (fourBytes && IsDigit(from[i + 1])) {
+            c = FourByteCharacter(from + i);
+            length = 4;
+        } else {
+            c = Lookup(table, row, from[i + 1]);
+            length = 2;
+        }
+        if (c == 0) {
+            c = kStandIns + lead;
+            length = 1;
+        }
+        PutUtf8(c, to);
+        i += length;
+    }
+    return i;
+}
+
+// Sequence by sequence, as any form reads them; ASCII eight bytes at a time where none of them
+// can shift.
+std::size_t MultiBytePageDecoder::DecodeUnits(const unsigned char* from, std::size_t i,
+                                              std::size_t end, std::size_t n, char*& to) {
     const bool stateful = MultiBytePage(*table_).Stateful();
     const unsigned char shiftIn =
         table_->form == MultiByteForm::Iso2022Jp ? kIso2022JpShifts.in[0] : kIso2022KrShifts.in[0];
-    const std::size_t old = out.size();
-    // Three bytes of UTF-8 at most for each byte read.
-    out.resize(old + 3 * bytes.size() + 4);
-    char* to = out.data() + old;
-    const auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    std::size_t i = 0;
-    while (i < n) {
-        // Runs of ASCII eight bytes at a time, where none of them can shift.
+    while (i < end) {
         std::uint64_t word = 0;
         if (i + sizeof word <= n) {
             std::memcpy(&word, from + i, sizeof word);
@@ -69,13 +167,13 @@ void MultiBytePageDecoder::Append(std::string_view bytes, std::string& out) {
         }
         const Unit unit = Read(from + i, n - i, false);
         if (unit.length == 0) {
-            pending_.assign(bytes.substr(i));
-            break;
+            pending_.assign(View(from + i, n - i));
+            return n;
         }
         Put(unit.character, to);
         i += unit.length;
     }
-    out.resize(static_cast<std::size_t>(to - out.data()));
+    return i;
 }
 
 void MultiBytePageDecoder::End(std::string& out) {
@@ -258,22 +356,7 @@ void MultiBytePageDecoder::Put(char32_t c, std::string& out) {
 }
 
 void MultiBytePageDecoder::Put(char32_t c, char*& to) {
-    if (c == kNoCharacter) {
-        return;
-    }
-    if (c < 0x80) {
-        *to++ = static_cast<char>(c);
-    } else if (c < 0x800) {
-        *to++ = static_cast<char>(0xC0 | (c >> 6));
-        *to++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        *to++ = static_cast<char>(0xE0 | (c >> 12));
-        *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *to++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        *to++ = static_cast<char>(0xF0 | (c >> 18));
-        *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    if (c != kNoCharacter) {
+        PutUtf8(c, to);
     }
 }

@@ -2,6 +2,9 @@
 #include "MultiBytePageTables.h"
 #include "encodings/Utf8.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -10,6 +13,50 @@ constexpr char32_t kNotUtf8 = 0xFFFD;
 constexpr char32_t kStandIns = 0xF700;
 // GB18030's four-byte sequences from 90 30 81 30 on are U+10000 on.
 constexpr std::uint32_t kSupplementaryIndex = 189000;
+// Past a piece's end: the eight bytes of ASCII written whole, and a character begun in the piece.
+constexpr std::size_t kSlack = 16;
+constexpr std::size_t kPiece = std::size_t{64} << 10;
+constexpr std::size_t kSmallestPiece = 256;
+
+// The most bytes of the page one byte of UTF-8 becomes: for a page without shifts a character's
+// bytes are at most as many as its UTF-8's, but for EUC-JP's three bytes of JIS X 0212 and
+// GB18030's four for characters of two bytes of UTF-8; ISO-2022 writes an ASCII character after a
+// run as a shift and the character.
+std::size_t MostBytesPerUtf8Byte(MultiByteForm form) {
+    switch (form) {
+    case MultiByteForm::DoubleByte:
+        return 1;
+    case MultiByteForm::EucJp:
+    case MultiByteForm::Gb18030:
+        return 2;
+    case MultiByteForm::Iso2022Jp:
+    case MultiByteForm::Iso2022Kr:
+        break;
+    }
+    return 4;
+}
+
+struct Decoded {
+    char32_t character;
+    std::size_t length; // 0: none of two or three bytes starts there
+};
+
+// A well-formed sequence of two or three bytes at `bytes`, of the `n` there.
+Decoded TwoOrThreeByteCharacter(const unsigned char* bytes, std::size_t n) {
+    const unsigned char lead = bytes[0];
+    if (lead >= 0xC2 && lead < 0xE0 && n >= 2 && (bytes[1] & 0xC0) == 0x80) {
+        return {static_cast<char32_t>((lead & 0x1F) << 6 | (bytes[1] & 0x3F)), 2};
+    }
+    if (lead >= 0xE0 && lead < 0xF0 && n >= 3 && (bytes[1] & 0xC0) == 0x80 &&
+        (bytes[2] & 0xC0) == 0x80) {
+        const auto c =
+            static_cast<char32_t>((lead & 0x0F) << 12 | (bytes[1] & 0x3F) << 6 | (bytes[2] & 0x3F));
+        if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
+            return {c, 3};
+        }
+    }
+    return {0, 0};
+}
 
 std::uint32_t FourBytesOf(std::uint32_t index) {
     return (0x81u + index / 12600) << 24 | (0x30u + index / 1260 % 10) << 16 |
@@ -119,17 +166,94 @@ void MultiBytePageEncoder::AppendCharacters(std::string_view utf8, std::string& 
         return;
     }
     utf8.remove_prefix(FinishPending(utf8, out));
-    if (fault_ || !pending_.empty()) {
-        return;
-    }
-    const std::size_t old = out.size();
-    out.resize(old + 4 * utf8.size());
-    char* to = out.data() + old;
     const auto* from = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t n = utf8.size();
-    const bool plainAscii = !MultiBytePage(*table_).Stateful();
+    const bool stateful = MultiBytePage(*table_).Stateful();
+    const std::size_t perByte = MostBytesPerUtf8Byte(table_->form);
+    // In pieces, so that the room each asks for stays small and within what the string holds.
     std::size_t i = 0;
-    while (i < n) {
+    while (i < n && !fault_ && pending_.empty()) {
+        const std::size_t piece = PieceFitting(out, n - i, perByte);
+        const std::size_t old = out.size();
+        out.resize(old + perByte * piece + kSlack);
+        char* to = out.data() + old;
+        i = stateful ? EncodeCharacters(from, i, i + piece, n, to)
+                     : EncodeTable(from, i, i + piece, n, to);
+        out.resize(static_cast<std::size_t>(to - out.data()));
+    }
+}
+
+// How many more bytes of UTF-8 to encode into `out` at once: a piece of at most kPiece bytes,
+// smaller where that lets it fit into what the string already holds, and the string grown by half
+// where not even a small one does.
+std::size_t MultiBytePageEncoder::PieceFitting(std::string& out, std::size_t left,
+                                               std::size_t perByte) {
+    const std::size_t free = out.capacity() - out.size();
+    if (free < perByte * kSmallestPiece + kSlack) {
+        out.reserve(std::max(out.size() + perByte * std::min(left, kPiece) + kSlack,
+                             out.capacity() + out.capacity() / 2));
+    }
+    const std::size_t fits = (out.capacity() - out.size() - kSlack) / perByte;
+    return std::min({left, kPiece, fits});
+}
+
+// A page without shifts: ASCII eight bytes at a time, two- and three-byte characters looked up at
+// once, anything else by EncodeCharacters. Encodes the characters that start from `i` up to `end`
+// (they may run on to `n`); returns where it stopped: `n` at a fault or once the rest is pending.
+std::size_t MultiBytePageEncoder::EncodeTable(const unsigned char* from, std::size_t i,
+                                              std::size_t end, std::size_t n, char*& to) {
+    const std::uint32_t* bytes = bytes_->data();
+    while (i < end) {
+        if (i + sizeof(std::uint64_t) > n) {
+            return EncodeCharacters(from, i, end, n, to);
+        }
+        if (from[i] < 0x80) {
+            // A run of ASCII eight bytes at a time; the word is written whole, and `to` moves on
+            // past its ASCII only.
+            std::uint64_t word;
+            std::memcpy(&word, from + i, sizeof word);
+            std::memcpy(to, &word, sizeof word);
+            const std::uint64_t high = word & 0x8080808080808080u;
+            const auto ascii =
+                high == 0 ? sizeof word : static_cast<std::size_t>(std::countr_zero(high) / 8);
+            to += ascii;
+            i += ascii;
+            continue;
+        }
+        const auto [c, length] = TwoOrThreeByteCharacter(from + i, n - i);
+        if (length == 0) {
+            const std::size_t next = EncodeCharacters(from, i, i + 1, n, to);
+            if (next == n) {
+                return n;
+            }
+            i = next;
+            continue;
+        }
+        const std::uint32_t packed = c >= 0xF780 && c <= 0xF7FF ? c - kStandIns : bytes[c];
+        if (packed == 0) {
+            fault_ = c;
+            return n;
+        }
+        if (packed < 0x100) {
+            *to++ = static_cast<char>(packed);
+        } else if (packed < 0x10000) {
+            to[0] = static_cast<char>(packed >> 8);
+            to[1] = static_cast<char>(packed);
+            to += 2;
+        } else {
+            WritePacked(packed, to);
+        }
+        i += length;
+    }
+    return i;
+}
+
+// Character by character, as any page writes them.
+std::size_t MultiBytePageEncoder::EncodeCharacters(const unsigned char* from, std::size_t i,
+                                                   std::size_t end, std::size_t n, char*& to) {
+    const std::string_view utf8(reinterpret_cast<const char*>(from), n);
+    const bool plainAscii = !MultiBytePage(*table_).Stateful();
+    while (i < end) {
         if (from[i] < 0x80) {
             if (plainAscii) {
                 *to++ = static_cast<char>(from[i]);
@@ -147,14 +271,14 @@ void MultiBytePageEncoder::AppendCharacters(std::string_view utf8, std::string& 
             } else {
                 fault_ = kNotUtf8;
             }
-            break;
+            return n;
         }
         if (!Put(DecodeUtf8Sequence(rest.substr(0, length)), to)) {
-            break;
+            return n;
         }
         i += length;
     }
-    out.resize(static_cast<std::size_t>(to - out.data()));
+    return i;
 }
 
 std::size_t MultiBytePageEncoder::FinishPending(std::string_view utf8, std::string& out) {

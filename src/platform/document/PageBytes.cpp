@@ -4,10 +4,17 @@
 #include "errors/Exceptions.h"
 #include "errors/Translated.h"
 
+namespace {
+// What the decoder and the encoder ask for beyond a piece's own bytes.
+constexpr std::size_t kRoomAtTheEnd = 1024;
+} // namespace
+
 std::string EncodedInPage(std::string_view utf8, MultiBytePage page, WorkProgress& progress) {
     MultiBytePageEncoder encoder(page);
     std::string bytes;
-    bytes.reserve(utf8.size());
+    // Room for the most it can grow to without shifts (GB18030's four bytes for two of UTF-8), so
+    // it is never copied to grow; only what is written takes memory.
+    bytes.reserve(2 * utf8.size() + kRoomAtTheEnd);
     const auto requireNoFault = [&encoder, page] {
         if (const auto c = encoder.Fault()) {
             throw Exception(FilledIn(
@@ -27,7 +34,9 @@ std::string EncodedInPage(std::string_view utf8, MultiBytePage page, WorkProgres
 std::string DecodedFromPage(std::string_view bytes, MultiBytePage page, WorkProgress& progress) {
     MultiBytePageDecoder decoder(page);
     std::string utf8;
-    utf8.reserve(bytes.size() + bytes.size() / 2);
+    // Room for the most it can grow to (three bytes of UTF-8 for a byte that stands in for
+    // itself), so it is never copied to grow; only what is written takes memory.
+    utf8.reserve(3 * bytes.size() + kRoomAtTheEnd);
     ForEachPiece(bytes, progress, [&](std::string_view piece) { decoder.Append(piece, utf8); });
     decoder.End(utf8);
     return utf8;
