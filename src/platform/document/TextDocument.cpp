@@ -29,6 +29,7 @@ TextDocument::TextDocument(TextView& view)
     : view_(view)
     , history_(view, [this](const ByteTable& table, const std::vector<TextRange>& parts) {
         changedSinceFile_ = true;
+        ++changes_;
         if (follower_ == nullptr) {
             return;
         }
@@ -210,14 +211,22 @@ std::optional<MultiBytePage> TextDocument::MultiByteCodePage() const {
                                          : std::nullopt;
 }
 
-std::string TextDocument::EncodedText(MultiBytePage page) const {
+// Kept from the length asked for to the copy that follows it, the text unchanged between, so
+// that a cipher encodes it once.
+const std::string& TextDocument::EncodedText(MultiBytePage page) const {
+    view_.TellPendingEdit();
+    if (encodedAt_ == changes_) {
+        return encoded_;
+    }
     const std::string_view text = Text();
-    std::string bytes;
-    LongWork::Run(TextWorkLabel(), [text, page, &bytes](WorkProgress& progress) {
+    encoded_.clear();
+    encodedAt_.reset();
+    LongWork::Run(TextWorkLabel(), [this, text, page](WorkProgress& progress) {
         progress.SetTotal(text.size());
-        bytes = EncodedInPage(text, page, progress);
+        encoded_ = EncodedInPage(text, page, progress);
     });
-    return bytes;
+    encodedAt_ = changes_;
+    return encoded_;
 }
 
 std::size_t TextDocument::PageTextLength() const {
@@ -234,10 +243,13 @@ void TextDocument::CopyPageText(char* buffer, std::size_t size) const {
     if (size == 0) {
         return;
     }
-    const std::string bytes = EncodedText(*page);
+    const std::string& bytes = EncodedText(*page);
     const std::size_t n = std::min(bytes.size(), size - 1);
     std::copy_n(bytes.data(), n, buffer);
     buffer[n] = '\0';
+    // The caller holds them now.
+    encoded_ = std::string();
+    encodedAt_.reset();
 }
 
 void TextDocument::SetPageText(std::string_view bytes) {
@@ -370,6 +382,7 @@ void TextDocument::SubstitutePageBytesIn(MultiBytePage page, const ByteTable& ta
 void TextDocument::ShowNewText(TextView::NewText& text) {
     view_.Show(text);
     history_.Clear();
+    ++changes_;
 }
 
 void TextDocument::ForgetUndoHistory() {
@@ -384,6 +397,7 @@ bool TextDocument::ChangedSinceFile() {
 
 void TextDocument::TellEdit(const TextEdit& edit) {
     changedSinceFile_ = true;
+    ++changes_;
     if (follower_ == nullptr) {
         return;
     }

@@ -78,7 +78,7 @@ public:
 private:
     // The East Asian code page the text is in, if it is.
     std::optional<MultiBytePage> MultiByteCodePage() const;
-    std::string EncodedText(MultiBytePage page) const;
+    const std::string& EncodedText(MultiBytePage page) const;
     // The part of the text that differs from `text` is replaced, in one undo step.
     void ReplaceChangedPart(std::string_view text);
     bool SubstituteInPlace(std::string_view text);
@@ -98,6 +98,11 @@ private:
     TextChanges* follower_ = nullptr;
     std::uint64_t bytesNotUtf8_ = 0;
     bool changedSinceFile_ = false;
+    // Every change of the text counted, and the text encoded in its East Asian code page as it
+    // stood at one of them.
+    std::uint64_t changes_ = 0;
+    mutable std::string encoded_;
+    mutable std::optional<std::uint64_t> encodedAt_;
     std::string loadedPath_;
     std::function<void()> onLoaded_;
 };
