@@ -122,9 +122,8 @@ void TextDocument::SaveFile(const std::string& path) {
     if (follower_ != nullptr) {
         LongWork::Run(label, [text, &checksum](WorkProgress& progress) {
             progress.SetTotal(text.size());
-            Checksum sum;
-            ForEachPiece(text, progress, [&sum](std::string_view piece) { sum.Feed(piece); });
-            checksum = sum.Value();
+            checksum = Checksum::OfSideBySide(
+                text, [&progress](std::size_t bytes) { progress.Advance(bytes); });
         });
         keptCopy = follower_->Saving({path, {}, checksum, encoding});
     }

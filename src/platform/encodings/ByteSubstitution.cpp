@@ -1,13 +1,12 @@
 #include "ByteSubstitution.h"
 
+#include "ByteSubstitutionKernels.h"
 #include "TextPieces.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace {
-constexpr int kUnmapped = -1;
-using PartialTable = std::array<int, 256>;
 
 bool IsLineBreak(int byte) {
     return byte == '\r' || byte == '\n';
@@ -20,21 +19,6 @@ bool KeepsShape(int from, int to) {
     return to < 0x80;
 }
 
-// Each byte value seen in `from` must always become the same byte.
-bool Collect(std::string_view from, std::string_view to, PartialTable& table) {
-    for (std::size_t i = 0; i < from.size(); ++i) {
-        const auto a = static_cast<unsigned char>(from[i]);
-        const auto b = static_cast<unsigned char>(to[i]);
-        if (table[a] != b) {
-            if (table[a] != kUnmapped) {
-                return false;
-            }
-            table[a] = b;
-        }
-    }
-    return true;
-}
-
 std::array<bool, 256> HeldBytes(std::string_view text) {
     std::array<bool, 256> held{};
     for (const char byte : text) {
@@ -43,12 +27,12 @@ std::array<bool, 256> HeldBytes(std::string_view text) {
     return held;
 }
 
-std::optional<ByteTable> Complete(const PartialTable& partial) {
+std::optional<ByteTable> Complete(const SeenSubstitution& partial) {
     ByteTable table{};
     std::array<bool, 256> produced{};
     for (int byte = 0; byte < 256; ++byte) {
-        const int to = partial[byte] == kUnmapped ? byte : partial[byte];
-        if (partial[byte] != kUnmapped) {
+        const int to = partial[byte] == kUnseen ? byte : partial[byte];
+        if (partial[byte] != kUnseen) {
             if (!KeepsShape(byte, to) || produced[to]) {
                 return std::nullopt;
             }
@@ -58,6 +42,24 @@ std::optional<ByteTable> Complete(const PartialTable& partial) {
     }
     return table;
 }
+
+bool LearnSubstitution(std::string_view from, std::string_view to, SeenSubstitution& seen) {
+#if QUIRLPAD_X86_AVX2
+    if (HasAvx2()) {
+        return LearnSubstitutionAvx2(from, to, seen);
+    }
+#endif
+    return LearnSubstitutionScalar(from, to, seen);
+}
+
+bool KeepsHighBytes(const ByteTable& table) {
+    for (int byte = 0x80; byte < 256; ++byte) {
+        if (table[byte] != byte) {
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 std::optional<ByteTable>
@@ -66,11 +68,11 @@ ShapeKeepingSubstitution(std::string_view from, std::string_view to,
     if (from.size() != to.size()) {
         return std::nullopt;
     }
-    PartialTable partial;
-    partial.fill(kUnmapped);
+    SeenSubstitution partial;
+    partial.fill(kUnseen);
     std::size_t offset = 0;
     const bool consistent = ForEachTextPiece(from, [&](std::string_view piece) {
-        if (!Collect(piece, to.substr(offset, piece.size()), partial)) {
+        if (!LearnSubstitution(piece, to.substr(offset, piece.size()), partial)) {
             return false;
         }
         offset += piece.size();
@@ -128,7 +130,11 @@ bool IsIdentity(const ByteTable& table) {
 }
 
 void Substitute(char* bytes, std::size_t n, const ByteTable& table) {
-    std::transform(bytes, bytes + n, bytes, [&table](char c) {
-        return static_cast<char>(table[static_cast<unsigned char>(c)]);
-    });
+#if QUIRLPAD_X86_AVX2
+    if (HasAvx2() && KeepsHighBytes(table)) {
+        SubstituteAvx2(bytes, n, table);
+        return;
+    }
+#endif
+    SubstituteScalar(bytes, n, table);
 }

@@ -1,63 +1,51 @@
 #include "LineBreakNormalizer.h"
 
-#include <cstdint>
-#include <cstring>
+#include "LineBreakKernels.h"
 
 namespace {
 
-constexpr std::uint64_t kOnes = 0x0101010101010101u;
-constexpr std::uint64_t kHighs = 0x8080808080808080u;
-
-// Nonzero when some byte of the word is zero.
-std::uint64_t HasZeroByte(std::uint64_t word) {
-    return (word - kOnes) & ~word & kHighs;
+std::size_t NextLoneBreak(const char* block, std::size_t from, std::size_t n) {
+#if QUIRLPAD_X86_AVX2
+    if (HasAvx2()) {
+        return NextLoneBreakAvx2(block, from, n);
+    }
+#endif
+    return NextLoneBreakScalar(block, from, n);
 }
 
-// The position of the first CR or LF from `from` on, or n. Lines are long next to their
-// breaks, so the search goes a word of eight bytes at a time.
-std::size_t NextBreak(const char* block, std::size_t from, std::size_t n) {
-    std::size_t i = from;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, block + i, sizeof word);
-        if (HasZeroByte(word ^ (kOnes * '\r')) | HasZeroByte(word ^ (kOnes * '\n'))) {
-            break;
-        }
+std::size_t CountLoneBreaks(const char* block, std::size_t from, std::size_t n) {
+#if QUIRLPAD_X86_AVX2
+    if (HasAvx2()) {
+        return CountLoneBreaksAvx2(block, from, n);
     }
-    while (i < n && block[i] != '\r' && block[i] != '\n') {
-        ++i;
-    }
-    return i;
+#endif
+    return CountLoneBreaksScalar(block, from, n);
 }
 
 } // namespace
 
-template <typename Output>
-void LineBreakNormalizer::Normalize(const char* block, std::size_t n, Output output) {
-    std::size_t runStart = 0;
-    for (std::size_t i = NextBreak(block, 0, n); i < n; i = NextBreak(block, i + 1, n)) {
-        const char c = block[i];
-        const bool joinsCarriageReturn = c == '\n' && afterCarriageReturn_ && i == runStart;
-        output(block + runStart, i - runStart);
-        runStart = i + 1;
-        afterCarriageReturn_ = c == '\r';
-        // The CR already wrote the whole break; its LF adds nothing.
-        if (!joinsCarriageReturn) {
-            output("\r\n", 2);
-        }
+// A CR LF stays as it is, so the text between the other breaks goes on in one run. A CR that
+// ends the block is written as a whole break at once; an LF that begins the next adds nothing.
+std::size_t LineBreakNormalizer::JoinedLineFeed(const char* block, std::size_t n) {
+    const bool joins = n > 0 && afterCarriageReturn_ && block[0] == '\n';
+    if (n > 0) {
+        afterCarriageReturn_ = block[n - 1] == '\r';
     }
-    if (runStart < n) {
-        afterCarriageReturn_ = false;
-    }
-    output(block + runStart, n - runStart);
+    return joins ? 1 : 0;
 }
 
 void LineBreakNormalizer::Append(const char* block, std::size_t n, std::string& out) {
-    Normalize(block, n, [&out](const char* data, std::size_t length) { out.append(data, length); });
+    std::size_t runStart = JoinedLineFeed(block, n);
+    for (std::size_t i = NextLoneBreak(block, runStart, n); i < n;
+         i = NextLoneBreak(block, i + 1, n)) {
+        out.append(block + runStart, i - runStart);
+        out.append("\r\n", 2);
+        runStart = i + 1;
+    }
+    out.append(block + runStart, n - runStart);
 }
 
 std::size_t LineBreakNormalizer::Measure(const char* block, std::size_t n) {
-    std::size_t total = 0;
-    Normalize(block, n, [&total](const char*, std::size_t length) { total += length; });
-    return total;
+    const std::size_t from = JoinedLineFeed(block, n);
+    return n - from + CountLoneBreaks(block, from, n);
 }

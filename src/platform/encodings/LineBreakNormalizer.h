@@ -12,8 +12,8 @@ public:
     std::size_t Measure(const char* block, std::size_t n);
 
 private:
-    // Hands each run of output bytes to output(data, length).
-    template <typename Output> void Normalize(const char* block, std::size_t n, Output output);
+    // 1 when the block begins with the LF of a CR that ended the one before, else 0.
+    std::size_t JoinedLineFeed(const char* block, std::size_t n);
 
     bool afterCarriageReturn_ = false;
 };

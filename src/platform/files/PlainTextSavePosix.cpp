@@ -105,6 +105,18 @@ void SyncBeforeCommit(const std::string& path, QSaveFile& file, const SaveProgre
     progress.replacing();
 }
 
+// The disk takes what is written already while the rest is written, rather than all of it at the
+// sync before the commit.
+bool StartWriteBack(QSaveFile& file) {
+    if (!file.flush()) {
+        return false;
+    }
+#if defined(__linux__)
+    ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    return true;
+}
+
 // Returns false, leaving everything as it was, when `keep` cannot give the new file what the
 // old one had. A new file left unfinished, also by a progress that raises, is removed.
 bool ReplaceWithNewFile(const std::string& path, const FileContent& content,
@@ -118,8 +130,8 @@ bool ReplaceWithNewFile(const std::string& path, const FileContent& content,
         file.cancelWriting();
         return false;
     }
-    const bool written =
-        content.WriteInPieces([&file](std::string_view piece) { return WriteAll(file, piece); });
+    const bool written = content.WriteInPieces(
+        [&file](std::string_view piece) { return WriteAll(file, piece) && StartWriteBack(file); });
     if (!written) {
         throw EWriteError(path, file.errorString().toStdString());
     }

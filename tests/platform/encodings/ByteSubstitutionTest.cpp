@@ -1,5 +1,7 @@
 #include "encodings/ByteSubstitution.h"
 
+#include "encodings/ByteSubstitutionKernels.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
@@ -97,5 +99,95 @@ TEST(ByteSubstitution, ATableNarrowedToATextIsUndoneByItsInverse) {
         EXPECT_EQ(Applied(Applied(text, narrowed), Inverse(narrowed)), text);
     }
 }
+
+#if QUIRLPAD_X86_AVX2
+// The vector kernels against the byte-by-byte ones: a ROT13 of text with UTF-8 and line breaks,
+// and that text with one byte spoilt in each way the learning refuses, or made new, at the
+// start, the end and either side of a 32-byte block's edge, in texts that end in a short tail.
+class ByteSubstitutionVector : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!HasAvx2()) {
+            GTEST_SKIP() << "this processor has no AVX2";
+        }
+    }
+
+    static std::string Rot13Of(std::string text) {
+        for (char& c : text) {
+            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+                const char base = c >= 'a' ? 'a' : 'A';
+                c = static_cast<char>(base + (c - base + 13) % 26);
+            }
+        }
+        return text;
+    }
+
+    static SeenSubstitution Unseen() {
+        SeenSubstitution seen;
+        seen.fill(kUnseen);
+        return seen;
+    }
+};
+
+TEST_F(ByteSubstitutionVector, LearnsWhatTheScalarKernelLearns) {
+    std::string from;
+    while (from.size() < 200) {
+        from += "Hello, w\xc3\xb6rld 42!\r\n";
+    }
+    const struct {
+        const char* name;
+        char from;
+        char to;
+    } spoils[] = {
+        {"nothing spoilt", 0, 0},
+        {"a byte not seen elsewhere", '~', '}'},
+        {"a byte that became another before", 'l', 'x'},
+        {"a byte from 0x80 up changes", '\xb6', '\xb7'},
+        {"ASCII becomes the byte standing for the unknown", '#', '\x80'},
+        {"ASCII becomes a byte from 0x80 up", 'l', '\xff'},
+        {"a line break becomes a letter", '\n', 'a'},
+    };
+    for (const std::size_t length : {from.size(), std::size_t{171}}) {
+        for (const auto& spoil : spoils) {
+            for (const std::size_t at : {0, 31, 32, 33, 63, 64, 95, 96, 160, 170}) {
+                SCOPED_TRACE(testing::Message() << spoil.name << " at " << at << " of " << length);
+                std::string old = from.substr(0, length);
+                std::string text = Rot13Of(old);
+                if (spoil.from != 0) {
+                    old[at] = spoil.from;
+                    text[at] = spoil.to;
+                }
+                SeenSubstitution vector = Unseen();
+                SeenSubstitution scalar = Unseen();
+                const bool vectorLearnt = LearnSubstitutionAvx2(old, text, vector);
+                ASSERT_EQ(vectorLearnt, LearnSubstitutionScalar(old, text, scalar));
+                if (vectorLearnt) {
+                    EXPECT_EQ(vector, scalar);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ByteSubstitutionVector, SubstitutesAsTheScalarKernelDoes) {
+    std::string text;
+    for (int round = 0; round < 3; ++round) {
+        for (int byte = 0; byte < 256; ++byte) {
+            text += static_cast<char>(byte);
+        }
+    }
+    const ByteTable rot13 =
+        *ShapeKeepingSubstitution("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                                  "nopqrstuvwxyzabcdefghijklmNOPQRSTUVWXYZABCDEFGHIJKLM");
+    for (const std::size_t length : {text.size(), std::size_t{600}, std::size_t{31}}) {
+        SCOPED_TRACE(length);
+        std::string vector = text.substr(0, length);
+        std::string scalar = vector;
+        SubstituteAvx2(vector.data(), vector.size(), rot13);
+        SubstituteScalar(scalar.data(), scalar.size(), rot13);
+        EXPECT_EQ(vector, scalar);
+    }
+}
+#endif
 
 } // namespace
