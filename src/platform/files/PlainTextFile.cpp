@@ -268,10 +268,13 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
             return;
         }
         // Counted whole where the count is shown; where the encoding is still to be found, only
-        // until the count can no longer make the file UTF-8.
+        // until the count can no longer make the file UTF-8, and from there its bytes are counted
+        // for the code page it is in.
         const bool decided =
             !encoding_ && census.NotUtf8Whatever(fileSize - std::min(fileSize, counted));
-        if (!units && !decided) {
+        if (decided) {
+            counts.Feed(text);
+        } else if (!units) {
             census.Feed(text);
             counted += text.size();
         }
@@ -283,9 +286,14 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
                                                       "it, so a save would change its bytes"),
                                   {EncodingName(*encoding_).toStdString()}));
     }
-    // A UTF-8 file is not read again to count its bytes: it is no code page's.
+    // A UTF-8 file is not read again to count its bytes: it is no code page's. Another is, up to
+    // where its bytes were counted already.
     if (!encoding_ && !census.Valid()) {
-        ReadText(false, [&counts](std::string_view text) { counts.Feed(text); });
+        ReadBlocks(
+            [&counts](const char* block, std::size_t n) {
+                counts.Feed({block, n});
+            },
+            counted);
     }
     if (!encoding_) {
         encoding_ = ChooseEncoding(census, counts, codePages_, DetectedEncoding(start_));
@@ -364,13 +372,15 @@ bool PlainTextReader::ReadText(bool decodeCodePage,
 }
 
 void PlainTextReader::ReadBlocks(
-    const std::function<void(const char* block, std::size_t n)>& consume) {
+    const std::function<void(const char* block, std::size_t n)>& consume, std::uint64_t most) {
     if (!file_.seek(0)) {
         throw EReadError(path_, file_.errorString().toStdString());
     }
     const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
-    for (;;) {
-        const qint64 got = file_.read(block.get(), kBlockSize);
+    for (std::uint64_t read = 0; read < most;) {
+        const qint64 got = file_.read(
+            block.get(), static_cast<qint64>(std::min<std::uint64_t>(kBlockSize, most - read)));
+        read += static_cast<std::uint64_t>(std::max<qint64>(got, 0));
         if (got < 0) {
             throw EReadError(path_, file_.errorString().toStdString());
         }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,8 +57,9 @@ public:
     void SetProgress(std::function<void(std::size_t bytesRead)> progress);
 
 private:
-    // Hands each block of the file on, from its start.
-    void ReadBlocks(const std::function<void(const char* block, std::size_t n)>& consume);
+    // Hands each block of the file on, from its start, up to `most` bytes.
+    void ReadBlocks(const std::function<void(const char* block, std::size_t n)>& consume,
+                    std::uint64_t most = std::numeric_limits<std::uint64_t>::max());
 
     // Hands each block of the file's text on, from its start: a one-byte code page's as it is
     // unless told to decode it. Returns whether the text encodes back into the very bytes.
