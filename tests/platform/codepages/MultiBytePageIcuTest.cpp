@@ -56,8 +56,9 @@ std::optional<char32_t> OurCharacter(MultiBytePage page, const std::string& byte
 
 // Every one- and two-byte sequence (and GB18030's four-byte ones of the Basic Multilingual Plane)
 // that both ICU and we read as a character is the same character, but where the two references
-// knowingly differ: ICU puts Big5's ETEN extensions in the Private Use Area, uses Microsoft's
-// forms for a few EUC-JP symbols, and has GB18030's 2005 mapping of A8BC.
+// knowingly differ: the Private Use Area, where ICU puts Big5's ETEN extensions and from which
+// GB18030-2022 (ICU 76) took characters that the 2005 edition (ours, as Windows has it) left there;
+// Microsoft's forms of a few EUC-JP symbols; and GB18030's 2005 mapping of A8BC.
 TEST(MultiBytePage, ReadsEverySequenceAsIcuDoes) {
     struct Reference {
         int page;
@@ -97,8 +98,11 @@ TEST(MultiBytePage, ReadsEverySequenceAsIcuDoes) {
         for (const std::string& bytes : sequences) {
             const auto ours = OurCharacter(page, bytes);
             const auto theirs = icu.Character(bytes);
-            const bool privateUse = theirs && *theirs >= 0xE000 && *theirs <= 0xF8FF;
-            if (!ours || !theirs || privateUse || reference.differ.count(bytes) > 0) {
+            const auto privateUse = [](std::optional<char32_t> c) {
+                return c && *c >= 0xE000 && *c <= 0xF8FF;
+            };
+            if (!ours || !theirs || privateUse(ours) || privateUse(theirs) ||
+                reference.differ.count(bytes) > 0) {
                 continue;
             }
             ++compared;
