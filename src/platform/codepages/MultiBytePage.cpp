@@ -34,3 +34,13 @@ QString MultiBytePage::Name() const {
 bool MultiBytePage::Stateful() const {
     return table_->form == MultiByteForm::Iso2022Jp || table_->form == MultiByteForm::Iso2022Kr;
 }
+
+std::size_t PieceFitting(std::string& out, std::size_t left, std::size_t perByte) {
+    const std::size_t free = out.capacity() - out.size();
+    if (free < perByte * kSmallestPiece + kSlack) {
+        out.reserve(std::max(out.size() + perByte * std::min(left, kPiece) + kSlack,
+                             out.capacity() + out.capacity() / 2));
+    }
+    const std::size_t fits = (out.capacity() - out.size() - kSlack) / perByte;
+    return std::min({left, kPiece, fits});
+}

@@ -68,7 +68,6 @@ private:
         std::size_t length; // 0: the bytes stop inside a sequence
         char32_t character; // kNoCharacter for a shift
     };
-    static std::size_t PieceFitting(std::string& out, std::size_t left);
     std::size_t DecodeTable(const unsigned char* from, std::size_t i, std::size_t end,
                             std::size_t n, char*& to);
     std::size_t DecodeUnits(const unsigned char* from, std::size_t i, std::size_t end,
@@ -113,7 +112,6 @@ public:
 
 private:
     void AppendCharacters(std::string_view utf8, std::string& out);
-    static std::size_t PieceFitting(std::string& out, std::size_t left, std::size_t perByte);
     std::size_t EncodeTable(const unsigned char* from, std::size_t i, std::size_t end,
                             std::size_t n, char*& to);
     std::size_t EncodeCharacters(const unsigned char* from, std::size_t i, std::size_t end,

@@ -8,17 +8,10 @@
 namespace {
 
 constexpr char32_t kNoCharacter = 0xFFFFFFFF;
-constexpr char32_t kStandIns = 0xF700;
 // The most bytes a sequence takes: ESC $ B and a pair.
 constexpr std::size_t kLongestSequence = 5;
-// GB18030's four-byte sequences from 90 30 81 30 on are U+10000 on.
-constexpr std::uint32_t kSupplementaryIndex = 189000;
 // The most UTF-8 one byte of a page becomes: a stand-in's three.
 constexpr std::size_t kUtf8PerByte = 3;
-// Past a piece's end: the eight bytes of ASCII written whole, and a sequence begun in the piece.
-constexpr std::size_t kSlack = 16;
-constexpr std::size_t kPiece = std::size_t{64} << 10;
-constexpr std::size_t kSmallestPiece = 256;
 
 bool IsDigit(unsigned char byte) {
     return byte >= 0x30 && byte <= 0x39;
@@ -72,7 +65,7 @@ void MultiBytePageDecoder::Append(std::string_view bytes, std::string& out) {
     // In pieces, so that the room each asks for stays small and within what the string holds.
     std::size_t i = 0;
     while (i < n && pending_.empty()) {
-        const std::size_t piece = PieceFitting(out, n - i);
+        const std::size_t piece = PieceFitting(out, n - i, kUtf8PerByte);
         const std::size_t old = out.size();
         out.resize(old + kUtf8PerByte * piece + kSlack);
         char* to = out.data() + old;
@@ -80,19 +73,6 @@ void MultiBytePageDecoder::Append(std::string_view bytes, std::string& out) {
                      : DecodeTable(from, i, i + piece, n, to);
         out.resize(static_cast<std::size_t>(to - out.data()));
     }
-}
-
-// How many more bytes to decode into `out` at once: a piece of at most kPiece bytes, smaller
-// where that lets it fit into what the string already holds, and the string grown by half where
-// not even a small one does.
-std::size_t MultiBytePageDecoder::PieceFitting(std::string& out, std::size_t left) {
-    const std::size_t free = out.capacity() - out.size();
-    if (free < kUtf8PerByte * kSmallestPiece + kSlack) {
-        out.reserve(std::max(out.size() + kUtf8PerByte * std::min(left, kPiece) + kSlack,
-                             out.capacity() + out.capacity() / 2));
-    }
-    const std::size_t fits = (out.capacity() - out.size() - kSlack) / kUtf8PerByte;
-    return std::min({left, kPiece, fits});
 }
 
 // Decodes the sequences that start from `i` up to `end` (they may run on to `n`); returns where

@@ -10,13 +10,6 @@
 namespace {
 
 constexpr char32_t kNotUtf8 = 0xFFFD;
-constexpr char32_t kStandIns = 0xF700;
-// GB18030's four-byte sequences from 90 30 81 30 on are U+10000 on.
-constexpr std::uint32_t kSupplementaryIndex = 189000;
-// Past a piece's end: the eight bytes of ASCII written whole, and a character begun in the piece.
-constexpr std::size_t kSlack = 16;
-constexpr std::size_t kPiece = std::size_t{64} << 10;
-constexpr std::size_t kSmallestPiece = 256;
 
 // The most bytes of the page one byte of UTF-8 becomes: for a page without shifts a character's
 // bytes are at most as many as its UTF-8's, but for EUC-JP's three bytes of JIS X 0212 and
@@ -181,20 +174,6 @@ void MultiBytePageEncoder::AppendCharacters(std::string_view utf8, std::string& 
                      : EncodeTable(from, i, i + piece, n, to);
         out.resize(static_cast<std::size_t>(to - out.data()));
     }
-}
-
-// How many more bytes of UTF-8 to encode into `out` at once: a piece of at most kPiece bytes,
-// smaller where that lets it fit into what the string already holds, and the string grown by half
-// where not even a small one does.
-std::size_t MultiBytePageEncoder::PieceFitting(std::string& out, std::size_t left,
-                                               std::size_t perByte) {
-    const std::size_t free = out.capacity() - out.size();
-    if (free < perByte * kSmallestPiece + kSlack) {
-        out.reserve(std::max(out.size() + perByte * std::min(left, kPiece) + kSlack,
-                             out.capacity() + out.capacity() / 2));
-    }
-    const std::size_t fits = (out.capacity() - out.size() - kSlack) / perByte;
-    return std::min({left, kPiece, fits});
 }
 
 // A page without shifts: ASCII eight bytes at a time, two- and three-byte characters looked up at

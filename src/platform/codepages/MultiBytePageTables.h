@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 // How a multibyte code page's bytes form characters.
@@ -54,3 +56,17 @@ struct Iso2022Shifts {
 inline constexpr Iso2022Shifts kIso2022JpShifts{"\x1b$B", "\x1b(B"};
 inline constexpr Iso2022Shifts kIso2022KrShifts{"\x0e", "\x0f"};
 inline constexpr std::string_view kIso2022KrHeader = "\x1b$)C";
+
+// What the decoder and the encoder share.
+inline constexpr char32_t kStandIns = 0xF700;
+// GB18030's four-byte sequences from 90 30 81 30 on are U+10000 on.
+inline constexpr std::uint32_t kSupplementaryIndex = 189000;
+// Past a piece's end: the eight bytes of ASCII written whole, and a sequence begun in the piece.
+inline constexpr std::size_t kSlack = 16;
+inline constexpr std::size_t kPiece = std::size_t{64} << 10;
+inline constexpr std::size_t kSmallestPiece = 256;
+
+// How many more bytes to turn into `out` at once, each taking at most `perByte` there: a piece of
+// at most kPiece bytes, smaller where that lets it fit into what the string already holds, and
+// the string grown by half where not even a small one does.
+std::size_t PieceFitting(std::string& out, std::size_t left, std::size_t perByte);
