@@ -70,6 +70,8 @@ public:
             end = part.to;
         }
     }
+    // No text here is in an East Asian code page.
+    bool SubstituteInPage(const ByteTable&) override { return false; }
     std::string_view Text() const override { return text_; }
     bool Loaded() const { return loaded_; }
     // The encoding the last load was given.

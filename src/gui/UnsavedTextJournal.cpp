@@ -72,6 +72,10 @@ void UnsavedTextJournal::Substituted(const ByteTable& table) {
     Append(JournalRecord::Substitute(table));
 }
 
+void UnsavedTextJournal::SubstitutedInPage(const ByteTable& table) {
+    Append(JournalRecord::SubstituteInPage(table));
+}
+
 void UnsavedTextJournal::SubstitutedIn(const ByteTable& table,
                                        const std::vector<TextRange>& parts) {
     Append(JournalRecord::SubstituteIn(table, parts));

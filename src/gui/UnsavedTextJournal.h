@@ -29,6 +29,7 @@ public:
     void Inserted(std::size_t position, std::string_view bytes) override;
     void Deleted(std::size_t position, std::size_t length) override;
     void Substituted(const ByteTable& table) override;
+    void SubstitutedInPage(const ByteTable& table) override;
     void SubstitutedIn(const ByteTable& table, const std::vector<TextRange>& parts) override;
     void Replaced(std::string_view text) override;
     void BecameFile(const FileOrigin& file) override;

@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 #include "RotationCiphers.h"
+#include "codepages/MultiBytePage.h"
 #include "codepages/SystemCodePages.h"
 
 #include <QApplication>
@@ -422,6 +423,61 @@ TEST_F(Encodings, ATrailByteIsRotatedLikeAnyOtherAndComesBack) {
     SaveAs(dir_.filePath("kana13.txt").toStdString());
     EXPECT_EQ(ReadFileBytes(dir_.filePath("kana13.txt").toStdString()), Rot13(shiftJis));
     EXPECT_EQ(Shown(), "クケコ NOP");
+}
+
+// A text of many megabytes, whose characters change their length under ROT47 (許 B3 5C becomes
+// the lead byte's value and "-"), rotates as its bytes, the selection and the view where they
+// were; undo and redo give each text back whole, and the save writes the rotated bytes.
+TEST_F(Encodings, ALongEastAsianTextRotatesAsItsBytesAndUndoAndRedoGiveEachTextBack) {
+    const std::string line = "\xb3\x5c\xa5\x5c\xbb\x5c \xa4\xa4\xa4\xe5\xa5\x78\xa5\x5f abc\r\n";
+    std::string big5;
+    while (big5.size() < (std::size_t{3} << 20)) {
+        big5 += line;
+    }
+    const std::string path = Write("big5.txt", big5);
+    Main().RichEdit1->Document().LoadFile(path, FileEncoding::InMultiByteCodePage(950));
+    const std::string original = Shown();
+    const auto decoded = [](const std::string& bytes) {
+        std::string text;
+        MultiBytePageDecoder decoder(*MultiBytePage::Numbered(950));
+        decoder.Append(bytes, text);
+        decoder.End(text);
+        return text;
+    };
+    ASSERT_EQ(original, decoded(big5));
+    const std::string rotated = decoded(Rot47(big5));
+    ASSERT_GT(rotated.size(), original.size());
+    const TextRange selection{original.size() / 2, original.size() / 2 + 10};
+    View().Select(selection);
+    View().ScrollToLine(View().LineCount() / 2);
+    const std::size_t firstLine = View().FirstVisibleLine();
+
+    QTest::keyClick(&EditorWidget(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(Shown() == rotated);
+    EXPECT_EQ(View().Selection(), selection);
+    EXPECT_EQ(View().FirstVisibleLine(), firstLine);
+    QTest::keyClick(&EditorWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Shown() == original);
+    QTest::keyClick(&EditorWidget(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(Shown() == rotated);
+    SaveAs(path);
+    EXPECT_TRUE(ReadFileBytes(path) == Rot47(big5));
+}
+
+// A byte that stands for itself may come to meet one it pairs with: 81 and a space are two
+// characters, but with the space gone, 81 41 reads as 、. Such a text is not what its bytes read
+// as, and undo still gives it back as it was.
+TEST_F(Encodings, UndoGivesBackATextThatItsBytesWouldNotReadAs) {
+    Main().RichEdit1->Document().LoadFile(Write("lone.txt", "\x81 A"),
+                                          FileEncoding::InMultiByteCodePage(932));
+    ASSERT_EQ(Shown(), "\uf781 A");
+    View().Select({3, 4});
+    QTest::keyClick(&EditorWidget(), Qt::Key_Delete);
+    ASSERT_EQ(Shown(), "\uf781A");
+    QTest::keyClick(&EditorWidget(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_NE(Shown(), "\uf781A");
+    QTest::keyClick(&EditorWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), "\uf781A");
 }
 
 // A character the page lacks is refused with the page's name; one it has goes in as its bytes.

@@ -92,4 +92,39 @@ TEST_F(MemoryFailure, ACipherNeedsNoCopyBeyondItsWorkingCopy) {
     EXPECT_TRUE(Main().RichEdit1->Document().Text() == Lines(8 * kMiB, 'n'));
 }
 
+// In an East Asian code page the text's bytes there are the working copy; the rotated text takes
+// the old one's place piece by piece, and the undo step costs no copy of either.
+TEST_F(MemoryFailure, AnEastAsianCipherNeedsNoCopyBeyondItsWorkingCopy) {
+    // あいう and "abc": the kana's trail bytes are past 0x7F, so ROT13 keeps every length.
+    std::string shiftJis;
+    while (shiftJis.size() < 8 * kMiB) {
+        shiftJis += "\x82\xa0\x82\xa2\x82\xa4 abc\r\n";
+    }
+    const std::string file = dir_.filePath("kana.txt").toStdString();
+    WriteFileBytes(file, shiftJis);
+    Main().RichEdit1->Document().LoadFile(file, FileEncoding::InMultiByteCodePage(932));
+    const std::string text(Main().RichEdit1->Document().Text());
+    EXPECT_EQ(MessageOf(1, [&] { MenuItem("ActionRot131").trigger(); }), "");
+    EXPECT_TRUE(Main().RichEdit1->Document().Text().starts_with("あいう nop\r\n"));
+    EXPECT_EQ(
+        MessageOf(0, [&] { QTest::keyClick(&EditorWidget(), Qt::Key_Z, Qt::ControlModifier); }),
+        "");
+    EXPECT_TRUE(Main().RichEdit1->Document().Text() == text);
+}
+
+// A rotated text longer than the old one needs room to grow; without it, the text stays.
+TEST_F(MemoryFailure, AnEastAsianTextThatCannotGrowStaysAsItWas) {
+    // 許 B3 5C under ROT47 is the lead byte's value and "-": a byte of UTF-8 more.
+    std::string big5;
+    while (big5.size() < 8 * kMiB) {
+        big5 += "\xb3\x5c\xb3\x5c\xb3\x5c\r\n";
+    }
+    const std::string file = dir_.filePath("big5.txt").toStdString();
+    WriteFileBytes(file, big5);
+    Main().RichEdit1->Document().LoadFile(file, FileEncoding::InMultiByteCodePage(950));
+    const std::string text(Main().RichEdit1->Document().Text());
+    EXPECT_EQ(MessageOf(1, [&] { MenuItem("ActionRot471").trigger(); }), "Out of memory.");
+    EXPECT_TRUE(Main().RichEdit1->Document().Text() == text);
+}
+
 } // namespace

@@ -39,7 +39,11 @@ SubstitutionHistory::SubstitutionHistory(TextView& view, Made made)
     view_.SetPerformOwnHistoryStep([this](int token, bool undo) {
         const Step& step = steps_.at(static_cast<std::size_t>(token));
         return Guarded([this, &step, table = undo ? Inverse(step.table) : step.table] {
-            SubstituteBytes(table, step.parts);
+            if (step.page) {
+                SubstituteInPage(*step.page, table);
+            } else {
+                SubstituteBytes(table, step.parts);
+            }
         });
     });
 }
@@ -48,14 +52,42 @@ void SubstitutionHistory::Apply(const ByteTable& table, std::vector<TextRange> p
     if (IsIdentity(table)) {
         return;
     }
-    steps_.push_back({table, std::move(parts)});
+    Push({table, std::move(parts), std::nullopt},
+         [this] { SubstituteBytes(steps_.back().table, steps_.back().parts); });
+}
+
+void SubstitutionHistory::ApplyInPage(MultiBytePage page, const PageSubstitution& substitution) {
+    if (IsIdentity(substitution.Table())) {
+        return;
+    }
+    Push({substitution.Table(), {}, page}, [this, &substitution] { CarryOut(substitution); });
+}
+
+void SubstitutionHistory::Push(Step step, const std::function<void()>& carryOut) {
+    steps_.push_back(std::move(step));
     try {
-        SubstituteBytes(table, steps_.back().parts);
+        carryOut();
     } catch (...) {
         steps_.pop_back();
         throw;
     }
     view_.AddOwnHistoryStep(static_cast<int>(steps_.size() - 1));
+}
+
+// Its own step's table was made on the very text it now meets again, so it fits.
+void SubstitutionHistory::SubstituteInPage(MultiBytePage page, const ByteTable& table) {
+    const std::string_view text = view_.Text();
+    std::optional<PageSubstitution> substitution;
+    LongWork::Run(TextWorkLabel(), [text, page, &table, &substitution](WorkProgress& progress) {
+        substitution = PageSubstitution::Through(text, page, table, progress);
+    });
+    CarryOut(substitution.value());
+}
+
+void SubstitutionHistory::CarryOut(const PageSubstitution& substitution) {
+    view_.Rewrite(substitution.Room(),
+                  [&substitution](TextView::Rewriting& text) { substitution.CarryOut(text); });
+    made_(substitution.Table(), {}, true);
 }
 
 // The worker writes while the window goes on, which reads nothing of the text meanwhile.
@@ -86,5 +118,5 @@ void SubstitutionHistory::SubstituteBytes(const ByteTable& table,
         throw;
     }
     lent.ShowChanged();
-    made_(table, parts);
+    made_(table, parts, false);
 }

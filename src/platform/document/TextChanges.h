@@ -16,6 +16,8 @@ public:
     virtual void Deleted(std::size_t position, std::size_t length) = 0;
     // Every byte of the text went through the table.
     virtual void Substituted(const ByteTable& table) = 0;
+    // Every byte of the text, as the bytes of its East Asian code page, went through the table.
+    virtual void SubstitutedInPage(const ByteTable& table) = 0;
     // Every byte of these parts of the text went through the table.
     virtual void SubstitutedIn(const ByteTable& table, const std::vector<TextRange>& parts) = 0;
     // The text is now wholly this one.

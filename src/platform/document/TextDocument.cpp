@@ -2,6 +2,7 @@
 
 #include "Checksum.h"
 #include "PageBytes.h"
+#include "PageSubstitution.h"
 #include "TextWork.h"
 #include "codepages/CodePage.h"
 #include "encodings/Utf8.h"
@@ -27,18 +28,26 @@ QString SavingLabel(const std::string& path) {
 
 TextDocument::TextDocument(TextView& view)
     : view_(view)
-    , history_(view, [this](const ByteTable& table, const std::vector<TextRange>& parts) {
-        changedSinceFile_ = true;
-        ++changes_;
-        if (follower_ == nullptr) {
-            return;
-        }
-        if (parts.empty()) {
-            follower_->Substituted(table);
-        } else {
-            follower_->SubstitutedIn(table, parts);
-        }
-    }) {
+    , history_(view,
+               [this](const ByteTable& table, const std::vector<TextRange>& parts, bool inPage) {
+                   changedSinceFile_ = true;
+                   // A substitution keeps the number of bytes.
+                   const bool lengthKnown = pageLengthAt_ == changes_;
+                   ++changes_;
+                   if (inPage && lengthKnown) {
+                       pageLengthAt_ = changes_;
+                   }
+                   if (follower_ == nullptr) {
+                       return;
+                   }
+                   if (inPage) {
+                       follower_->SubstitutedInPage(table);
+                   } else if (parts.empty()) {
+                       follower_->Substituted(table);
+                   } else {
+                       follower_->SubstitutedIn(table, parts);
+                   }
+               }) {
     view_.SetOnEdit([this](const TextEdit& edit) { TellEdit(edit); });
 }
 
@@ -70,6 +79,10 @@ void TextDocument::LoadFile(const std::string& path, std::optional<FileEncoding>
     changedSinceFile_ = false;
     loadedPath_ = path;
     HoldCharactersOf(reader.Encoding());
+    if (const auto page = MultiByteCodePage(); page && !page->Stateful()) {
+        pageLength_ = shape.pageBytes;
+        pageLengthAt_ = changes_;
+    }
     TellBecameFile(path, sum.Value());
     if (onLoaded_) {
         onLoaded_();
@@ -210,27 +223,24 @@ std::optional<MultiBytePage> TextDocument::MultiByteCodePage() const {
                                          : std::nullopt;
 }
 
-// Kept from the length asked for to the copy that follows it, the text unchanged between, so
-// that a cipher encodes it once.
-const std::string& TextDocument::EncodedText(MultiBytePage page) const {
-    view_.TellPendingEdit();
-    if (encodedAt_ == changes_) {
-        return encoded_;
-    }
-    const std::string_view text = Text();
-    encoded_.clear();
-    encodedAt_.reset();
-    LongWork::Run(TextWorkLabel(), [this, text, page](WorkProgress& progress) {
-        progress.SetTotal(text.size());
-        encoded_ = EncodedInPage(text, page, progress);
-    });
-    encodedAt_ = changes_;
-    return encoded_;
-}
-
 std::size_t TextDocument::PageTextLength() const {
     const auto page = MultiByteCodePage();
-    return page ? EncodedText(*page).size() : view_.Length();
+    if (!page) {
+        return view_.Length();
+    }
+    view_.TellPendingEdit();
+    if (pageLengthAt_ != changes_) {
+        const std::string_view text = Text();
+        std::size_t length = 0;
+        LongWork::Run(TextWorkLabel(), [text, page, &length](WorkProgress& progress) {
+            progress.SetTotal(text.size());
+            EncodeInPage(text, *page, progress,
+                         [&length](std::string_view bytes) { length += bytes.size(); });
+        });
+        pageLength_ = length;
+        pageLengthAt_ = changes_;
+    }
+    return pageLength_;
 }
 
 void TextDocument::CopyPageText(char* buffer, std::size_t size) const {
@@ -242,13 +252,17 @@ void TextDocument::CopyPageText(char* buffer, std::size_t size) const {
     if (size == 0) {
         return;
     }
-    const std::string& bytes = EncodedText(*page);
-    const std::size_t n = std::min(bytes.size(), size - 1);
-    std::copy_n(bytes.data(), n, buffer);
+    const std::string_view text = Text();
+    std::size_t n = 0;
+    LongWork::Run(TextWorkLabel(), [text, page, buffer, size, &n](WorkProgress& progress) {
+        progress.SetTotal(text.size());
+        EncodeInPage(text, *page, progress, [buffer, size, &n](std::string_view bytes) {
+            const std::size_t taken = std::min(bytes.size(), size - 1 - n);
+            std::copy_n(bytes.data(), taken, buffer + n);
+            n += taken;
+        });
+    });
     buffer[n] = '\0';
-    // The caller holds them now.
-    encoded_ = std::string();
-    encodedAt_.reset();
 }
 
 void TextDocument::SetPageText(std::string_view bytes) {
@@ -257,12 +271,57 @@ void TextDocument::SetPageText(std::string_view bytes) {
         SetText(bytes);
         return;
     }
+    if (SubstitutableInPage(*page) && SubstituteInPage(*page, bytes)) {
+        return;
+    }
     std::string text;
     LongWork::Run(TextWorkLabel(), [bytes, page, &text](WorkProgress& progress) {
         progress.SetTotal(bytes.size());
         text = DecodedFromPage(bytes, *page, progress);
     });
     ReplaceChangedPart(text);
+}
+
+bool TextDocument::SubstitutableInPage(MultiBytePage page) const {
+    view_.TellPendingEdit();
+    const std::string_view text = Text();
+    bool substitutable = false;
+    LongWork::Run(TextWorkLabel(), [text, page, &substitutable](WorkProgress&) {
+        substitutable = DecodesBackFromPage(text, page);
+    });
+    return substitutable;
+}
+
+// Bytes a substitution makes of the text's own are put in place piece by piece, with an undo step
+// that costs the table; any others replace the text whole.
+bool TextDocument::SubstituteInPage(MultiBytePage page, std::string_view bytes) {
+    const std::string_view text = Text();
+    std::optional<PageSubstitution> substitution;
+    LongWork::Run(TextWorkLabel(), [text, page, bytes, &substitution](WorkProgress& progress) {
+        substitution = PageSubstitution::Into(text, page, bytes, progress);
+    });
+    if (!substitution) {
+        return false;
+    }
+    history_.ApplyInPage(page, *substitution);
+    return true;
+}
+
+bool TextDocument::SubstituteInPage(const ByteTable& table) {
+    const auto page = MultiByteCodePage();
+    if (!page || !SubstitutableInPage(*page)) {
+        return false;
+    }
+    const std::string_view text = Text();
+    std::optional<PageSubstitution> substitution;
+    LongWork::Run(TextWorkLabel(), [text, page, &table, &substitution](WorkProgress& progress) {
+        substitution = PageSubstitution::Through(text, *page, table, progress);
+    });
+    if (!substitution) {
+        return false;
+    }
+    history_.ApplyInPage(*page, *substitution);
+    return true;
 }
 
 namespace {

@@ -68,6 +68,10 @@ public:
     void SubstituteIn(const ByteTable& table, std::vector<TextRange> parts) {
         history_.Apply(table, std::move(parts));
     }
+    // Every byte of the text in its East Asian code page goes through the table, as one undo
+    // step; for a journal replayed. False, the text as it was, unless the text is in such a page
+    // and comes back from its bytes there, and the table keeps their shape.
+    bool SubstituteInPage(const ByteTable& table);
     // Undo and redo start from the text as it is.
     void ForgetUndoHistory();
 
@@ -78,7 +82,9 @@ public:
 private:
     // The East Asian code page the text is in, if it is.
     std::optional<MultiBytePage> MultiByteCodePage() const;
-    const std::string& EncodedText(MultiBytePage page) const;
+    // Whether the text's bytes in the page can be substituted a piece at a time.
+    bool SubstitutableInPage(MultiBytePage page) const;
+    bool SubstituteInPage(MultiBytePage page, std::string_view bytes);
     // The part of the text that differs from `text` is replaced, in one undo step.
     void ReplaceChangedPart(std::string_view text);
     bool SubstituteInPlace(std::string_view text);
@@ -98,11 +104,11 @@ private:
     TextChanges* follower_ = nullptr;
     std::uint64_t bytesNotUtf8_ = 0;
     bool changedSinceFile_ = false;
-    // Every change of the text counted, and the text encoded in its East Asian code page as it
-    // stood at one of them.
+    // Every change of the text counted, and the length of the text in its East Asian code page as
+    // it stood at one of them.
     std::uint64_t changes_ = 0;
-    mutable std::string encoded_;
-    mutable std::optional<std::uint64_t> encodedAt_;
+    mutable std::size_t pageLength_ = 0;
+    mutable std::optional<std::uint64_t> pageLengthAt_;
     std::string loadedPath_;
     std::function<void()> onLoaded_;
 };

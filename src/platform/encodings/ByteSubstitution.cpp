@@ -62,17 +62,29 @@ bool KeepsHighBytes(const ByteTable& table) {
 }
 } // namespace
 
+SubstitutionLearner::SubstitutionLearner() {
+    seen_.fill(kUnseen);
+}
+
+bool SubstitutionLearner::Learn(std::string_view from, std::string_view to) {
+    consistent_ = consistent_ && from.size() == to.size() && LearnSubstitution(from, to, seen_);
+    return consistent_;
+}
+
+std::optional<ByteTable> SubstitutionLearner::Table() const {
+    return consistent_ ? Complete(seen_) : std::nullopt;
+}
+
 std::optional<ByteTable>
 ShapeKeepingSubstitution(std::string_view from, std::string_view to,
                          const std::function<void(std::size_t compared)>& compared) {
     if (from.size() != to.size()) {
         return std::nullopt;
     }
-    SeenSubstitution partial;
-    partial.fill(kUnseen);
+    SubstitutionLearner learner;
     std::size_t offset = 0;
     const bool consistent = ForEachTextPiece(from, [&](std::string_view piece) {
-        if (!LearnSubstitution(piece, to.substr(offset, piece.size()), partial)) {
+        if (!learner.Learn(piece, to.substr(offset, piece.size()))) {
             return false;
         }
         offset += piece.size();
@@ -81,7 +93,7 @@ ShapeKeepingSubstitution(std::string_view from, std::string_view to,
         }
         return true;
     });
-    return consistent ? Complete(partial) : std::nullopt;
+    return consistent ? learner.Table() : std::nullopt;
 }
 
 ByteTable Inverse(const ByteTable& table) {

@@ -19,6 +19,21 @@ std::optional<ByteTable>
 ShapeKeepingSubstitution(std::string_view from, std::string_view to,
                          const std::function<void(std::size_t compared)>& compared = {});
 
+// The same learnt piece by piece, for texts that are never whole at once: each piece of `from`
+// is given with the piece of `to` in its place.
+class SubstitutionLearner {
+public:
+    SubstitutionLearner();
+    // False, and every later piece refused, once a byte has become two different ones.
+    bool Learn(std::string_view from, std::string_view to);
+    // The substitution learnt, when it keeps the text's shape as ShapeKeepingSubstitution's do.
+    std::optional<ByteTable> Table() const;
+
+private:
+    std::array<int, 256> seen_;
+    bool consistent_ = true;
+};
+
 // The table that gives back what `table` changed, for every byte `table` produces.
 ByteTable Inverse(const ByteTable& table);
 

@@ -259,9 +259,11 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
     // Which bytes a text holds matters only where it is read in a code page, which grows them.
     const bool codePage = encoding_ && encoding_->form == FileEncoding::Form::CodePage;
     std::uint64_t counted = 0;
+    std::size_t unnormalized = 0;
     const std::uint64_t fileSize = FileSize();
     const bool exact = ReadText(false, [&](std::string_view text) {
         size += normalizer.Measure(text.data(), text.size());
+        unnormalized += text.size();
         RequireRoomFor(size);
         if (codePage) {
             counts.Feed(text);
@@ -306,8 +308,10 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
         // Its characters' lengths as UTF-8 are known only once it is decoded; ISO-2022 that
         // would not be written back as it is stays what it is without a detector.
         if (IsMultiByteCodePage(*encoding_)) {
-            if (const auto decoded = MeasureDecoded()) {
+            std::size_t growth = 0;
+            if (const auto decoded = MeasureDecoded(growth)) {
                 size = *decoded;
+                unnormalized = size - growth;
             } else {
                 encoding_ = ChooseEncoding(census, counts, codePages_, std::nullopt);
             }
@@ -320,16 +324,24 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
     }
     measured_ = size;
     const bool utf8Form = encoding_->form == FileEncoding::Form::Utf8;
-    return {size, HeldAsUtf8(*encoding_) || census.Valid(), utf8Form ? census.StrayBytes() : 0};
+    // Line breaks are the same bytes in every East Asian code page, and are never part of a
+    // character's bytes.
+    const std::size_t pageBytes =
+        IsMultiByteCodePage(*encoding_) ? fileSize + size - unnormalized : 0;
+    return {size, HeldAsUtf8(*encoding_) || census.Valid(), utf8Form ? census.StrayBytes() : 0,
+            pageBytes};
 }
 
-std::optional<std::size_t> PlainTextReader::MeasureDecoded() {
+std::optional<std::size_t> PlainTextReader::MeasureDecoded(std::size_t& lineBreakGrowth) {
     std::size_t size = 0;
+    std::size_t unnormalized = 0;
     LineBreakNormalizer normalizer;
     const bool exact = ReadText(false, [&](std::string_view text) {
         size += normalizer.Measure(text.data(), text.size());
+        unnormalized += text.size();
         RequireRoomFor(size);
     });
+    lineBreakGrowth = size - unnormalized;
     return exact ? std::optional(size) : std::nullopt;
 }
 

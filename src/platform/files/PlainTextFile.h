@@ -41,6 +41,9 @@ public:
         std::size_t size;      // line breaks made CR LF
         bool utf8;             // whether the text is to be shown as UTF-8
         std::uint64_t notUtf8; // bytes of a UTF-8 text that are not UTF-8
+        // In an East Asian code page, the size of the text's bytes there, line breaks made CR LF;
+        // else 0.
+        std::size_t pageBytes;
     };
     // What the file's text will be, and its encoding, read ahead of the text itself. Raises
     // EReadError.
@@ -66,7 +69,7 @@ private:
     bool ReadText(bool decodeCodePage, const std::function<void(std::string_view text)>& consume);
     // The size of the file's text once decoded, its line breaks made CR LF; none when it would
     // not encode back into the file's bytes.
-    std::optional<std::size_t> MeasureDecoded();
+    std::optional<std::size_t> MeasureDecoded(std::size_t& lineBreakGrowth);
     // Raises EReadError when a text of this size cannot be held.
     void RequireRoomFor(std::size_t size) const;
 

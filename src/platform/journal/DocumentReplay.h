@@ -20,6 +20,9 @@ public:
     void SubstituteIn(const ByteTable& table, const std::vector<TextRange>& parts) override {
         document_.SubstituteIn(table, parts);
     }
+    bool SubstituteInPage(const ByteTable& table) override {
+        return document_.SubstituteInPage(table);
+    }
     std::string_view Text() const override { return document_.Text(); }
 
 private:

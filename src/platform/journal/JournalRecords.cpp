@@ -66,6 +66,7 @@ Payload PayloadOf(const JournalRecord& record) {
     case Kind::Snapshot:
     case Kind::Substitute:
     case Kind::SubstituteIn:
+    case Kind::SubstituteInPage:
         payload.bytes = record.bytes;
         break;
     case Kind::File:
@@ -134,6 +135,7 @@ bool ReadPayload(std::string_view payload, bool withEncodings, JournalRecord& re
         record.bytes = payload;
         return true;
     case Kind::Substitute:
+    case Kind::SubstituteInPage:
         record.bytes = payload;
         return payload.size() == 256;
     case Kind::SubstituteIn:
@@ -181,7 +183,7 @@ bool ReadPayload(std::string_view payload, bool withEncodings, JournalRecord& re
 
 // A journal of the version before encodings had no records past Snapshot.
 bool KnownKind(unsigned char kind, bool withEncodings) {
-    const Kind last = withEncodings ? Kind::SubstituteIn : Kind::Snapshot;
+    const Kind last = withEncodings ? Kind::SubstituteInPage : Kind::Snapshot;
     return kind >= static_cast<unsigned char>(Kind::Text) &&
            kind <= static_cast<unsigned char>(last);
 }
@@ -219,6 +221,12 @@ JournalRecord JournalRecord::Delete(std::uint64_t position, std::uint64_t length
 JournalRecord JournalRecord::Substitute(const std::array<unsigned char, 256>& table) {
     return Make(Kind::Substitute, 0, 0,
                 std::string_view(reinterpret_cast<const char*>(table.data()), table.size()));
+}
+
+JournalRecord JournalRecord::SubstituteInPage(const std::array<unsigned char, 256>& table) {
+    JournalRecord record = Substitute(table);
+    record.kind = Kind::SubstituteInPage;
+    return record;
 }
 
 JournalRecord JournalRecord::State(std::uint64_t lines, std::string_view fileName) {

@@ -14,16 +14,18 @@
 // change since, or how the window stood.
 struct JournalRecord {
     enum class Kind : std::uint8_t {
-        Text = 1,          // bytes: the whole text, as it was given
-        File = 2,          // file: the text is that file's
-        Insert = 3,        // bytes put in at position
-        Delete = 4,        // length bytes taken out at position
-        Substitute = 5,    // bytes: the 256-byte table every byte of the text went through
-        State = 6,         // length: the text's lines; bytes: the window's file name
-        Snapshot = 7,      // bytes: the whole text, unsaved, in place of what came before
-        Saving = 8,        // file: a save of the text as it stands to that file begins
-        SaveFailed = 9,    // the save begun last did not happen; the file is as it was
-        SubstituteIn = 10, // bytes: the 256-byte table, then each part's position and length
+        Text = 1,              // bytes: the whole text, as it was given
+        File = 2,              // file: the text is that file's
+        Insert = 3,            // bytes put in at position
+        Delete = 4,            // length bytes taken out at position
+        Substitute = 5,        // bytes: the 256-byte table every byte of the text went through
+        State = 6,             // length: the text's lines; bytes: the window's file name
+        Snapshot = 7,          // bytes: the whole text, unsaved, in place of what came before
+        Saving = 8,            // file: a save of the text as it stands to that file begins
+        SaveFailed = 9,        // the save begun last did not happen; the file is as it was
+        SubstituteIn = 10,     // bytes: the 256-byte table, then each part's position and length
+        SubstituteInPage = 11, // bytes: the 256-byte table the text's bytes in its East Asian
+                               // code page went through
     };
     Kind kind = Kind::Text;
     std::uint64_t position = 0;
@@ -37,10 +39,12 @@ struct JournalRecord {
     static JournalRecord Insert(std::uint64_t position, std::string_view bytes);
     static JournalRecord Delete(std::uint64_t position, std::uint64_t length);
     static JournalRecord Substitute(const std::array<unsigned char, 256>& table);
+    static JournalRecord SubstituteInPage(const std::array<unsigned char, 256>& table);
     static JournalRecord State(std::uint64_t lines, std::string_view fileName);
     static JournalRecord SubstituteIn(const std::array<unsigned char, 256>& table,
                                       const std::vector<TextRange>& parts);
-    // The table of a Substitute or SubstituteIn record, and the parts of the latter.
+    // The table of a Substitute, SubstituteIn or SubstituteInPage record, and the parts of a
+    // SubstituteIn.
     std::array<unsigned char, 256> Table() const;
     std::vector<TextRange> Parts() const;
     static JournalRecord Saving(const FileOrigin& file);

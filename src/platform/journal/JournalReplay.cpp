@@ -23,7 +23,8 @@ bool IsOrigin(const JournalRecord& record) {
 
 bool IsChange(const JournalRecord& record) {
     return record.kind == Kind::Insert || record.kind == Kind::Delete ||
-           record.kind == Kind::Substitute || record.kind == Kind::SubstituteIn;
+           record.kind == Kind::Substitute || record.kind == Kind::SubstituteIn ||
+           record.kind == Kind::SubstituteInPage;
 }
 
 // Parts as a selection gives them: not empty, in order, apart, within the text.
@@ -242,6 +243,9 @@ std::size_t Replay(const Records& records, ReplayTarget& target,
             target.SubstituteIn(narrowed, parts);
             break;
         }
+        case Kind::SubstituteInPage:
+            RequireFits(target.SubstituteInPage(record->Table()));
+            break;
         default:
             break;
         }

@@ -20,6 +20,9 @@ public:
     virtual void Substitute(const ByteTable& table) = 0;
     // Every byte of the parts, which are within the text, in order and apart.
     virtual void SubstituteIn(const ByteTable& table, const std::vector<TextRange>& parts) = 0;
+    // Every byte of the text as the bytes of its East Asian code page; false, the text as it
+    // was, when the text or the table does not fit.
+    virtual bool SubstituteInPage(const ByteTable& table) = 0;
     virtual std::string_view Text() const = 0;
 
 protected:

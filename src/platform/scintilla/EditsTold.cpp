@@ -30,7 +30,7 @@ void EditsTold::Notice(int type, int position, int length) {
         return;
     }
     TellPending();
-    if (followers_.empty()) {
+    if (followers_.empty() || muted_) {
         return;
     }
     Noticed edit{(type & Base::SC_MOD_BEFOREINSERT) != 0,

@@ -23,6 +23,8 @@ public:
     }
     // Tells an edit not told yet.
     void TellPending();
+    // Edits made while muted are told to nobody: their maker tells of them its own way.
+    void SetMuted(bool muted) { muted_ = muted; }
 
 private:
     struct Noticed {
@@ -43,4 +45,5 @@ private:
     QsciScintillaBase& editor_;
     std::vector<std::function<void(const TextEdit&)>> followers_;
     std::optional<Noticed> pending_;
+    bool muted_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "ScintillaEditor.h"
 #include "scintilla/MemoryGuard.h"
+#include "scintilla/PointerResults.h"
 #include "scintilla/ScintillaDocument.h"
 #include "screenreader/AccessibleNotices.h"
 
@@ -221,6 +222,56 @@ void TextView::ReplaceParts(const std::vector<TextRange>& parts,
     });
     editor_->SendScintilla(Base::SCI_ENDUNDOACTION);
     RaiseOnMemoryFailure(*editor_);
+}
+
+namespace {
+// Scintilla's edits as a rewrite makes them, and back to the usual when it ends.
+class RewriteMode {
+public:
+    explicit RewriteMode(ScintillaEditor& editor)
+        : editor_(editor) {
+        editor_.Edits().TellPending();
+        editor_.Edits().SetMuted(true);
+        editor_.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0ul);
+    }
+    ~RewriteMode() {
+        editor_.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1ul);
+        editor_.Edits().SetMuted(false);
+    }
+    RewriteMode(const RewriteMode&) = delete;
+    RewriteMode& operator=(const RewriteMode&) = delete;
+
+private:
+    ScintillaEditor& editor_;
+};
+} // namespace
+
+std::string_view TextView::Rewriting::Bytes(std::size_t position, std::size_t n) const {
+    return {static_cast<const char*>(SendForPointer(editor_, Base::SCI_GETRANGEPOINTER, position,
+                                                    static_cast<std::intptr_t>(n))),
+            n};
+}
+
+void TextView::Rewriting::Replace(std::size_t position, std::size_t length,
+                                  std::string_view bytes) {
+    editor_.SendScintilla(Base::SCI_SETTARGETRANGE, position, static_cast<long>(position + length));
+    editor_.SendScintilla(Base::SCI_REPLACETARGET, bytes.size(), bytes.data());
+    RaiseOnMemoryFailure(editor_);
+}
+
+void TextView::Rewrite(std::size_t room, const std::function<void(Rewriting&)>& work) {
+    editor_->SendScintilla(Base::SCI_ALLOCATE, static_cast<unsigned long>(room));
+    RaiseOnMemoryFailure(*editor_);
+    const TextRange selection = Selection();
+    const std::size_t firstLine = FirstVisibleLine();
+    {
+        const RewriteMode mode(*editor_);
+        Rewriting rewriting(*editor_);
+        AccessibleNotices::HearAsSubstitution(*editor_, [&] { work(rewriting); });
+    }
+    const std::size_t length = Length();
+    Select({std::min(selection.from, length), std::min(selection.to, length)});
+    ScrollToLine(firstLine);
 }
 
 void TextView::ReplaceWithin(std::size_t position, std::size_t length, std::string_view bytes) {

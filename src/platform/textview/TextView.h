@@ -125,6 +125,26 @@ public:
     void SetOnEdit(std::function<void(const TextEdit&)> told);
     // Tells at once of an insertion not told yet.
     void TellPendingEdit();
+    // The text changed outside the undo history and untold to those who follow edits, for a change
+    // whose maker keeps it as a history step of its own and tells of it itself; a screen reader
+    // hears it as one substitution.
+    class Rewriting {
+    public:
+        // The n bytes from `position`, valid until the next change.
+        std::string_view Bytes(std::size_t position, std::size_t n) const;
+        // Raises std::bad_alloc, the text as it was, when memory runs out.
+        void Replace(std::size_t position, std::size_t length, std::string_view bytes);
+
+    private:
+        friend class TextView;
+        explicit Rewriting(ScintillaEditor& editor)
+            : editor_(editor) {}
+        ScintillaEditor& editor_;
+    };
+    // Takes room for `room` bytes of text first, raising std::bad_alloc, the text as it was, when
+    // there is none; then `work` changes the text. The selection and the first line shown stay
+    // where they still fit.
+    void Rewrite(std::size_t room, const std::function<void(Rewriting&)>& work);
     // Puts bytes in place of a range of the text, as an edit of its own, one undo step.
     void Replace(std::size_t position, std::size_t length, std::string_view bytes);
     // Puts each part's bytes in its place, the parts in the text's order and apart, as one undo

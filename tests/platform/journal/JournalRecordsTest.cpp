@@ -33,6 +33,7 @@ std::vector<JournalRecord> EveryKind() {
         JournalRecord::Insert(7, std::string("\0\xff\r\n", 4)),
         JournalRecord::Delete(3, 2),
         JournalRecord::Substitute(table),
+        JournalRecord::SubstituteInPage(table),
         JournalRecord::State(12, "/home/u/a.txt"),
         JournalRecord::Whole(Kind::Snapshot, ""),
     };
@@ -141,6 +142,15 @@ TEST(JournalRecords, AJournalWithoutEncodingsIsReadTheirFilesToBeFoundOut) {
         DecodeJournal(std::string(kJournalHeaderWithoutEncodings) + old + framed(Kind::Saving));
     EXPECT_EQ(saving.records, std::vector{record});
     EXPECT_TRUE(saving.CutShort());
+    // Nor had it ciphers of a text's bytes in its code page.
+    ByteTable identity{};
+    for (int i = 0; i < 256; ++i) {
+        identity[i] = static_cast<unsigned char>(i);
+    }
+    const std::string inPage = EncodeRecord(JournalRecord::SubstituteInPage(identity));
+    EXPECT_TRUE(
+        DecodeJournal(std::string(kJournalHeaderWithoutEncodings) + old + inPage).CutShort());
+    EXPECT_FALSE(DecodeJournal(std::string(kJournalHeader) + inPage).CutShort());
 }
 
 TEST(JournalRecords, WhatIsNoJournalIsRefused) {

@@ -2,8 +2,8 @@
 
 #include "FileBytes.h"
 #include "document/Checksum.h"
-#include "files/FileStamp.h"
 #include "errors/Exceptions.h"
+#include "files/FileStamp.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -37,9 +37,18 @@ public:
         }
         substituted = table;
     }
+    // Stands for a text in a code page whose bytes are the text's own.
+    bool SubstituteInPage(const ByteTable& table) override {
+        if (!takesPageSubstitutions) {
+            return false;
+        }
+        Substitute(table);
+        return true;
+    }
     std::string_view Text() const override { return text; }
 
     std::string text = "untouched";
+    bool takesPageSubstitutions = true;
     std::optional<FileEncoding> loadedAs;
     // The table of the last cipher, which the editor's undo step for it inverts.
     ByteTable substituted{};
@@ -85,6 +94,10 @@ TEST_F(JournalReplay, RecordsReplayedGiveTheTextAndTheLastChange) {
         {"a cipher", {start, typed, rot13}, "Uryyb jbeyq\r\n", 11},
         // Undo and redo come as the changes they make.
         {"a cipher undone", {start, typed, rot13, rot13}, "Hello world\r\n", 11},
+        {"a cipher of the bytes in the code page",
+         {start, typed, JournalRecord::SubstituteInPage(Rot13Table())},
+         "Uryyb jbeyq\r\n",
+         11},
         {"typing undone", {start, typed, JournalRecord::Delete(5, 6)}, "Hello\r\n", 5},
         {"saved: the file is the new origin",
          {start, typed, JournalRecord::FromFile(file), JournalRecord::Insert(0, ">")},
@@ -154,6 +167,19 @@ TEST_F(JournalReplay, ARecordThatDoesNotFitStopsThereWithWhatCameBefore) {
                          JournalRecord::Delete(2, 5), JournalRecord::Insert(0, "never")},
                         target),
                  Exception);
+    EXPECT_EQ(target.text, "abcd");
+}
+
+// A cipher of the bytes in a code page that the text does not take (it is in none, or the table
+// would misshape them) stops the replay there.
+TEST_F(JournalReplay, ACipherInACodePageTheTextDoesNotTakeStopsTheReplay) {
+    PlainText target;
+    target.takesPageSubstitutions = false;
+    EXPECT_THROW(
+        Replay({JournalRecord::Whole(Kind::Text, "abc"), JournalRecord::Insert(3, "d"),
+                JournalRecord::SubstituteInPage(Rot13Table()), JournalRecord::Insert(0, "never")},
+               target),
+        Exception);
     EXPECT_EQ(target.text, "abcd");
 }
 
