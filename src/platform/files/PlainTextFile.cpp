@@ -145,6 +145,18 @@ std::string NotWholeUnits(FileEncoding encoding) {
                                      "text, whose characters take four bytes each");
 }
 
+// A file whose first bytes are not UTF-8 is none, and a detector that takes them for an East
+// Asian code page without shifts has seen enough of them: the rest need not be counted to tell.
+bool NamesEastAsianPageOf(const std::optional<FileEncoding>& detected, std::string_view start) {
+    if (!detected || !IsMultiByteCodePage(*detected) ||
+        MultiBytePage::Numbered(detected->codePage)->Stateful()) {
+        return false;
+    }
+    Utf8Census census;
+    census.Feed(start);
+    return census.StrayBytes() > 0;
+}
+
 // The text a file's blocks hold: without its byte order mark, and UTF-8 where the file is UTF-16,
 // UTF-32 or in an East Asian code page or, when asked, in a one-byte code page.
 class TextDecoder {
@@ -248,6 +260,11 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
     if (!encoding_) {
         encoding_ = EncodingByZeroBytes(start_, FileSize());
     }
+    const std::optional<FileEncoding> detected =
+        encoding_ ? std::nullopt : DetectedEncoding(start_);
+    if (!encoding_ && NamesEastAsianPageOf(detected, start_)) {
+        encoding_ = detected;
+    }
     std::size_t size = 0;
     LineBreakNormalizer normalizer;
     Utf8Census census;
@@ -298,7 +315,7 @@ PlainTextReader::TextShape PlainTextReader::Measure() {
             counted);
     }
     if (!encoding_) {
-        encoding_ = ChooseEncoding(census, counts, codePages_, DetectedEncoding(start_));
+        encoding_ = ChooseEncoding(census, counts, codePages_, detected);
         // Where the system's own code page is an East Asian one, a text the detector does not
         // name is in it when its bytes read as its characters.
         if (*encoding_ == FileEncoding::Bytes && multiByteCodePage_ &&
