@@ -309,6 +309,34 @@ TEST_F(PlainTextFile, AFileIsReadInItsEncodingAndWrittenBackAsItsBytes) {
     }
 }
 
+// A file the detector takes for an East Asian code page from its first bytes is read in it,
+// whatever the rest holds (here more UTF-8 than Shift_JIS), and is measured in its bytes there, as
+// the ciphers take them: its line breaks made CR LF, as its save writes them.
+TEST_F(PlainTextFile, AnEastAsianFileIsMeasuredInTheBytesItIsWrittenIn) {
+    const std::string japanese = "\x93\xfa\x96\x7b\x8c\xea\x82\xcc\x95\xb6\x8f\xcd\x82\xc5\x82\xb7"
+                                 "\x81\x42\x93\x8c\x8b\x9e\x82\xcd\x93\xfa\x96\x7b\x82\xcc\x8e\xf1"
+                                 "\x93\x73\x82\xc5\x81\x41\x91\xe5\x82\xab\x82\xc8\x93\x73\x8e\x73"
+                                 "\x82\xc5\x82\xb7\x81\x42\n";
+    std::string file;
+    while (file.size() < 70000) {
+        file += japanese;
+    }
+    while (file.size() < 400000) {
+        file += "Gr\xc3\xbc\xc3\x9f\xc3\xa9 \xe2\x82\xac\r";
+    }
+    WriteFileBytes(Path("in.txt"), file);
+    PlainTextReader reader(Path("in.txt"));
+    reader.TryCodePages({*CodePage::Numbered(1252)});
+    const PlainTextReader::TextShape shape = reader.Measure();
+    EXPECT_EQ(reader.Encoding(), FileEncoding::InMultiByteCodePage(932));
+    std::string loaded;
+    reader.ReadAll([&loaded](std::string_view block) { loaded += block; });
+    SavePlainTextFile(Path("out.txt"), loaded, reader.Encoding());
+    const std::string saved = ReadFileBytes(Path("out.txt"));
+    EXPECT_GT(saved.size(), file.size());
+    EXPECT_EQ(shape.pageBytes, saved.size());
+}
+
 // A text the file's encoding cannot hold stops the save, naming what it cannot hold: found after
 // a first piece is written to a new file, which goes, and before a byte is written in place.
 TEST_F(PlainTextFile, ASaveOfATextItsEncodingCannotHoldLeavesTheOldFile) {
