@@ -64,12 +64,17 @@ public:
 
 private:
     enum class Shift { Out, JustOut, In };
+    struct Flat;
     struct Unit {
         std::size_t length; // 0: the bytes stop inside a sequence
         char32_t character; // kNoCharacter for a shift
     };
+    static const Flat* FlatOf(const MultiBytePageTable& table);
     std::size_t DecodeTable(const unsigned char* from, std::size_t i, std::size_t end,
                             std::size_t n, char*& to);
+    std::size_t DecodeBlocks(const unsigned char* from, std::size_t i, std::size_t end,
+                             std::size_t n, char*& to);
+    std::size_t DecodeBlock(const unsigned char* block, char*& to, bool& stopped) const;
     std::size_t DecodeUnits(const unsigned char* from, std::size_t i, std::size_t end,
                             std::size_t n, char*& to);
     Unit Read(const unsigned char* bytes, std::size_t n, bool atEnd);
@@ -85,6 +90,8 @@ private:
     void EndIso2022();
 
     const MultiBytePageTable* table_;
+    // For a page without shifts; nullptr for ISO-2022.
+    const Flat* flat_;
     std::string pending_;
     Shift shift_ = Shift::Out;
     bool atStart_ = true;
