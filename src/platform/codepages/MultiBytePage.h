@@ -133,6 +133,9 @@ private:
     // The bytes of each character of the Basic Multilingual Plane, most significant first; 0
     // where there are none.
     const std::vector<std::uint32_t>* bytes_;
+    // The same as written for a page without shifts: the bytes in their order, and in the top byte
+    // how many there are, or for four the last of them (a digit); ASCII and the stand-ins too.
+    const std::vector<std::uint32_t>* units_;
     std::string pending_;
     std::optional<char32_t> fault_;
     bool in_ = false;
