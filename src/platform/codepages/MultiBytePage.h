@@ -121,6 +121,8 @@ private:
     void AppendCharacters(std::string_view utf8, std::string& out);
     std::size_t EncodeTable(const unsigned char* from, std::size_t i, std::size_t end,
                             std::size_t n, char*& to);
+    std::size_t PutFourBytes(const unsigned char* utf8, char32_t c, std::size_t length,
+                             char*& to) const;
     std::size_t EncodeCharacters(const unsigned char* from, std::size_t i, std::size_t end,
                                  std::size_t n, char*& to);
     void HoldUntilAPair(std::string& out, std::size_t start);
@@ -133,8 +135,8 @@ private:
     // The bytes of each character of the Basic Multilingual Plane, most significant first; 0
     // where there are none.
     const std::vector<std::uint32_t>* bytes_;
-    // The same as written for a page without shifts: the bytes in their order, and in the top byte
-    // how many there are, or for four the last of them (a digit); ASCII and the stand-ins too.
+    // The same as written for a page without shifts, but for four bytes and surrogates: the bytes
+    // in their order, and in the top byte how many there are; ASCII and the stand-ins too.
     const std::vector<std::uint32_t>* units_;
     std::string pending_;
     std::optional<char32_t> fault_;

@@ -34,13 +34,15 @@ struct Decoded {
     std::size_t length; // 0: none of two or three bytes starts there
 };
 
-// A well-formed sequence of two or three bytes at `bytes`, which has four bytes at least.
+// A sequence of two or three bytes at `bytes` (which has four at least), well-formed but for a
+// surrogate.
 Decoded TwoOrThreeByteCharacter(const unsigned char* bytes) {
     std::uint32_t word;
     std::memcpy(&word, bytes, sizeof word);
     if ((word & 0xC0C0F0) == 0x8080E0) {
+        // A surrogate is left to the table, where it has no bytes.
         const char32_t c = (word & 0x0F) << 12 | (word >> 2 & 0xFC0) | (word >> 16 & 0x3F);
-        if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
+        if (c >= 0x800) {
             return {c, 3};
         }
     } else if ((word & 0xC0E0) == 0x80C0 && (word & 0xFF) >= 0xC2) {
@@ -118,7 +120,7 @@ std::uint32_t UnitOf(std::uint32_t packed) {
     std::uint32_t unit;
     std::memcpy(&unit, bytes, sizeof unit);
     const auto length = static_cast<std::uint32_t>(to - bytes);
-    return length < 4 ? unit | length << 24 : unit;
+    return length < 4 ? unit | length << 24 : 0;
 }
 
 std::vector<std::uint32_t> UnitsOfEachCharacter(const std::vector<std::uint32_t>& bytes) {
@@ -128,7 +130,7 @@ std::vector<std::uint32_t> UnitsOfEachCharacter(const std::vector<std::uint32_t>
             units[c] = UnitOf(c);
         } else if (c >= 0xF780 && c <= 0xF7FF) {
             units[c] = UnitOf(c - kStandIns);
-        } else if (bytes[c] != 0) {
+        } else if (bytes[c] != 0 && (c < 0xD800 || c > 0xDFFF)) {
             units[c] = UnitOf(bytes[c]);
         }
     }
@@ -215,13 +217,13 @@ void MultiBytePageEncoder::AppendCharacters(std::string_view utf8, std::string& 
 std::size_t MultiBytePageEncoder::EncodeTable(const unsigned char* from, std::size_t i,
                                               std::size_t end, std::size_t n, char*& to) {
     const std::uint32_t* units = units_->data();
+    const bool fourBytes = table_->form == MultiByteForm::Gb18030;
+    // Eight bytes are enough for any character and a word of ASCII; the last few go character
+    // by character.
+    const std::size_t wordsEnd = std::min(end, n < sizeof(std::uint64_t) ? 0 : n - 7);
     // Moved on in a local, so that no store through `to` needs to be read back.
     char* out = to;
-    while (i < end) {
-        if (i + sizeof(std::uint64_t) > n) {
-            to = out;
-            return EncodeCharacters(from, i, end, n, to);
-        }
+    while (i < wordsEnd) {
         if (from[i] < 0x80) {
             // A run of ASCII eight bytes at a time; the word is written whole, and `out` moves on
             // past its ASCII only.
@@ -236,7 +238,12 @@ std::size_t MultiBytePageEncoder::EncodeTable(const unsigned char* from, std::si
             continue;
         }
         const auto [c, length] = TwoOrThreeByteCharacter(from + i);
-        if (length == 0) {
+        const std::uint32_t unit = units[c];
+        if (length == 0 || unit >> 24 == 0) {
+            if (const std::size_t taken = fourBytes ? PutFourBytes(from + i, c, length, out) : 0) {
+                i += taken;
+                continue;
+            }
             to = out;
             const std::size_t next = EncodeCharacters(from, i, i + 1, n, to);
             if (next == n) {
@@ -246,18 +253,39 @@ std::size_t MultiBytePageEncoder::EncodeTable(const unsigned char* from, std::si
             i = next;
             continue;
         }
-        const std::uint32_t unit = units[c];
-        if (unit == 0) {
-            fault_ = c;
-            to = out;
-            return n;
-        }
         std::memcpy(out, &unit, sizeof unit);
-        out += std::min<std::uint32_t>(unit >> 24, 4);
+        out += unit >> 24;
         i += length;
     }
     to = out;
-    return i;
+    return i < end ? EncodeCharacters(from, i, end, n, to) : i;
+}
+
+// GB18030's four bytes, for the character `c` of `length` bytes of UTF-8 or, where `length` is 0,
+// for the four bytes of UTF-8 at `utf8`; returns how many bytes of UTF-8 it took, 0 where the
+// character has no four bytes or the bytes are none.
+std::size_t MultiBytePageEncoder::PutFourBytes(const unsigned char* utf8, char32_t c,
+                                               std::size_t length, char*& to) const {
+    if (length != 0) {
+        const std::uint32_t packed = c < 0xD800 || c > 0xDFFF ? (*bytes_)[c] : 0;
+        if (packed == 0) {
+            return 0;
+        }
+        WritePacked(packed, to);
+        return length;
+    }
+    std::uint32_t word;
+    std::memcpy(&word, utf8, sizeof word);
+    if ((word & 0xC0C0C0F8) != 0x808080F0) {
+        return 0;
+    }
+    const char32_t supplementary = (word & 0x07) << 18 | (word >> 8 & 0x3F) << 12 |
+                                   (word >> 16 & 0x3F) << 6 | (word >> 24 & 0x3F);
+    if (supplementary < 0x10000 || supplementary > 0x10FFFF) {
+        return 0;
+    }
+    WritePacked(FourBytesOf(kSupplementaryIndex + (supplementary - 0x10000)), to);
+    return 4;
 }
 
 // Character by character, as any page writes them.
