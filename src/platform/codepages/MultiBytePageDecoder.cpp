@@ -80,6 +80,30 @@ std::uint64_t TopBitsOf(std::uint64_t word) {
     return ((word & kHighBits) >> 7) * 0x0102040810204080u >> 56;
 }
 
+// The leads of a page that take a trail, from 0x80 on, as the two words that SWAR adds to a
+// word's low seven bits of each byte: the first sets a byte's top bit from the range's first
+// byte on, the second past its last.
+using LeadRange = std::pair<std::uint64_t, std::uint64_t>;
+
+// A bit for each of the block's bytes that is a lead in one of the ranges, and in `high` the top
+// bits of all its bytes.
+template <std::size_t Ranges>
+std::uint64_t LeadsIn(const unsigned char* block, const LeadRange* ranges, std::uint64_t& high) {
+    std::uint64_t leads = 0;
+    for (std::size_t w = 0; w < kBlock / sizeof(std::uint64_t); ++w) {
+        std::uint64_t word;
+        std::memcpy(&word, block + w * sizeof word, sizeof word);
+        high |= word;
+        const std::uint64_t low = word & kLowBits;
+        std::uint64_t in = 0;
+        for (std::size_t r = 0; r < Ranges; ++r) {
+            in |= (low + ranges[r].first) & ~(low + ranges[r].second);
+        }
+        leads |= TopBitsOf(in & word) << (w * sizeof word);
+    }
+    return leads;
+}
+
 // A unit's UTF-8 as written, with its length in the top byte, or one of these.
 constexpr std::uint32_t kFourBytes = 1u << 30; // GB18030's lead and digit
 constexpr std::uint32_t kOther = 1u << 31;     // a lead not taking its trail, an EUC-JP triple
@@ -98,14 +122,15 @@ std::uint32_t Utf8Unit(char32_t c) {
 // The tables of a page without shifts, made once for each page the first time one of its
 // decoders is.
 struct MultiBytePageDecoder::Flat {
-    // By lead << 8 | the next byte: what the lead starts, as Utf8Unit, where it takes one byte
-    // if it is no lead with a trail and two if it is; kFourBytes or kOther where not.
+    // By the lead and the next byte, the lead in the low byte as a word read from memory has it:
+    // what the lead starts, as Utf8Unit, where it takes one byte if it is no lead with a trail and
+    // two if it is; kFourBytes or kOther where not.
     std::vector<std::uint32_t> units;
-    // The leads that take a trail, as ranges of bytes from 0x80 on, each as the two words that
-    // SWAR adds to a word's low seven bits of each byte: the first sets a byte's top bit from the
-    // range's first byte on, the second past its last. Those not needed match no byte.
-    std::array<std::pair<std::uint64_t, std::uint64_t>, kMostLeadRanges> leadRanges{};
-    bool byBlocks = true;
+    // The leads that take a trail, in ranges of bytes.
+    std::array<LeadRange, kMostLeadRanges> leadRanges{};
+    std::size_t leadRangeCount = 0;
+    // The blocks' words are read with their first byte lowest.
+    bool byBlocks = std::endian::native == std::endian::little;
     // GB18030: the character of each four-byte sequence of the Basic Multilingual Plane, by index.
     std::vector<char16_t> fourByteCharacters;
     // GB18030: whether four bytes also fall into two units, the third byte always a lead.
@@ -121,7 +146,7 @@ MultiBytePageDecoder::Flat::Flat(const MultiBytePageTable& table)
     };
     for (std::uint32_t lead = 0; lead < 0x100; ++lead) {
         for (std::uint32_t next = 0; next < 0x100; ++next) {
-            std::uint32_t& unit = units[lead << 8 | next];
+            std::uint32_t& unit = units[next << 8 | lead];
             const TrailRange& row = table.pairs[lead];
             if (lead < 0x80) {
                 unit = Utf8Unit(lead);
@@ -138,7 +163,6 @@ MultiBytePageDecoder::Flat::Flat(const MultiBytePageTable& table)
             }
         }
     }
-    std::size_t ranges = 0;
     for (std::uint32_t lead = 0x80; lead < 0x100; ++lead) {
         if (!takesTrail(lead) || (lead > 0x80 && takesTrail(lead - 1))) {
             continue;
@@ -148,11 +172,12 @@ MultiBytePageDecoder::Flat::Flat(const MultiBytePageTable& table)
             ++last;
         }
         constexpr std::uint64_t kOnes = 0x0101010101010101u;
-        if (ranges == kMostLeadRanges) {
+        if (leadRangeCount == kMostLeadRanges) {
             byBlocks = false;
             break;
         }
-        leadRanges[ranges++] = {kOnes * (0x80 - (lead - 0x80)), kOnes * (0x7F - (last - 0x80))};
+        leadRanges[leadRangeCount++] = {kOnes * (0x80 - (lead - 0x80)),
+                                        kOnes * (0x7F - (last - 0x80))};
     }
     if (!table.fourBytes.empty()) {
         const FourByteRun& last = table.fourBytes.back();
@@ -223,18 +248,22 @@ std::size_t MultiBytePageDecoder::DecodeBlocks(const unsigned char* from, std::s
 // they take, and whether it stopped before one that ReadTable is to read.
 std::size_t MultiBytePageDecoder::DecodeBlock(const unsigned char* block, char*& to,
                                               bool& stopped) const {
-    std::uint64_t leads = 0;
     std::uint64_t high = 0;
-    for (std::size_t w = 0; w < kBlock / sizeof(std::uint64_t); ++w) {
-        std::uint64_t word;
-        std::memcpy(&word, block + w * sizeof word, sizeof word);
-        high |= word;
-        const std::uint64_t low = word & kLowBits;
-        std::uint64_t in = 0;
-        for (const auto& [from, past] : flat_->leadRanges) {
-            in |= (low + from) & ~(low + past);
-        }
-        leads |= TopBitsOf(in & word) << (w * sizeof word);
+    const LeadRange* ranges = flat_->leadRanges.data();
+    std::uint64_t leads;
+    switch (flat_->leadRangeCount) {
+    case 1:
+        leads = LeadsIn<1>(block, ranges, high);
+        break;
+    case 2:
+        leads = LeadsIn<2>(block, ranges, high);
+        break;
+    case 3:
+        leads = LeadsIn<3>(block, ranges, high);
+        break;
+    default:
+        leads = LeadsIn<kMostLeadRanges>(block, ranges, high);
+        break;
     }
     if ((high & kHighBits) == 0) {
         std::memcpy(to, block, kBlock);
@@ -242,10 +271,11 @@ std::size_t MultiBytePageDecoder::DecodeBlock(const unsigned char* block, char*&
         return kBlock;
     }
     // A byte is a trail where the run of leads before it, counted from a byte that starts a
-    // character, is odd; the carries of one subtraction count them all.
+    // character, is odd; the carries of one subtraction count them all. Marked: the leads that
+    // start a pair, and the trails that are no leads themselves.
     constexpr std::uint64_t kOdd = 0xAAAAAAAAAAAAAAAAu;
-    const std::uint64_t ends = (((leads << 1) | kOdd) - leads) ^ kOdd;
-    std::uint64_t starts = ~(ends ^ leads);
+    const std::uint64_t marked = (((leads << 1) | kOdd) - leads) ^ kOdd;
+    std::uint64_t starts = ~(marked ^ leads);
     const std::uint32_t* units = flat_->units.data();
     // Moved on in a local, so that no store through `to` needs to be read back.
     char* out = to;
@@ -253,7 +283,7 @@ std::size_t MultiBytePageDecoder::DecodeBlock(const unsigned char* block, char*&
         const auto k = static_cast<unsigned>(std::countr_zero(starts));
         std::uint16_t pair;
         std::memcpy(&pair, block + k, sizeof pair);
-        const std::uint32_t unit = units[__builtin_bswap16(pair)];
+        const std::uint32_t unit = units[pair];
         if (unit >= kFourBytes) {
             const char32_t c =
                 (unit & kFourBytes) && flat_->fourBytesInBlocks ? FourByteCharacter(block + k) : 0;
@@ -276,7 +306,8 @@ std::size_t MultiBytePageDecoder::DecodeBlock(const unsigned char* block, char*&
         starts &= starts - 1;
     }
     to = out;
-    return kBlock + static_cast<std::size_t>((ends & leads) >> 63);
+    // The last byte's trail where it starts a pair.
+    return kBlock + static_cast<std::size_t>((marked & leads) >> 63);
 }
 
 // Decodes the sequences that start from `i` up to `end` (they may run on to `n`); returns where
