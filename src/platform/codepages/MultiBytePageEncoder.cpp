@@ -240,7 +240,10 @@ std::size_t MultiBytePageEncoder::EncodeTable(const unsigned char* from, std::si
         const auto [c, length] = TwoOrThreeByteCharacter(from + i);
         const std::uint32_t unit = units[c];
         if (length == 0 || unit >> 24 == 0) {
-            if (const std::size_t taken = fourBytes ? PutFourBytes(from + i, c, length, out) : 0) {
+            // Through a copy, so that `out` itself stays where the loop keeps it.
+            char* put = out;
+            if (const std::size_t taken = fourBytes ? PutFourBytes(from + i, c, length, put) : 0) {
+                out = put;
                 i += taken;
                 continue;
             }
