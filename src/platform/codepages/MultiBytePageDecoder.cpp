@@ -8,6 +8,10 @@
 #include <memory>
 #include <mutex>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr char32_t kNoCharacter = 0xFFFFFFFF;
@@ -70,26 +74,53 @@ char32_t InRuns(std::span<const FourByteRun> runs, std::uint32_t index) {
 // Blocks of 64 bytes are read with one bit for each byte: which are leads that take a trail, and
 // from that, without going byte by byte, which bytes start a character.
 constexpr std::size_t kBlock = 64;
-constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Fu;
 // More ranges of leads than this and the page is read character by character.
 constexpr std::size_t kMostLeadRanges = 4;
+
+#if !defined(__SSE2__)
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Fu;
 
 // The top bit of each of the eight bytes, as eight bits.
 std::uint64_t TopBitsOf(std::uint64_t word) {
     return ((word & kHighBits) >> 7) * 0x0102040810204080u >> 56;
 }
+#endif
 
-// The leads of a page that take a trail, from 0x80 on, as the two words that SWAR adds to a
-// word's low seven bits of each byte: the first sets a byte's top bit from the range's first
-// byte on, the second past its last.
-using LeadRange = std::pair<std::uint64_t, std::uint64_t>;
+// A range of a page's leads that take a trail, from 0x80 on.
+struct LeadRange {
+    unsigned char first;
+    unsigned char last;
+};
 
-// A bit for each of the block's bytes that is a lead in one of the ranges, and in `high` the top
-// bits of all its bytes.
+// A bit for each of the block's bytes that is a lead in one of the ranges; `ascii` where the block
+// is ASCII only.
 template <std::size_t Ranges>
-std::uint64_t LeadsIn(const unsigned char* block, const LeadRange* ranges, std::uint64_t& high) {
+std::uint64_t LeadsIn(const unsigned char* block, const LeadRange* ranges, bool& ascii) {
     std::uint64_t leads = 0;
+#if defined(__SSE2__)
+    // A byte is in a range where the byte less its first is at most the range's span, unsigned.
+    int high = 0;
+    constexpr std::size_t kLane = sizeof(__m128i);
+    for (std::size_t q = 0; q < kBlock / kLane; ++q) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + q * kLane));
+        high |= _mm_movemask_epi8(bytes);
+        __m128i in = _mm_setzero_si128();
+        for (std::size_t r = 0; r < Ranges; ++r) {
+            const __m128i past =
+                _mm_sub_epi8(bytes, _mm_set1_epi8(static_cast<char>(ranges[r].first)));
+            const __m128i span = _mm_set1_epi8(static_cast<char>(ranges[r].last - ranges[r].first));
+            in = _mm_or_si128(in, _mm_cmpeq_epi8(_mm_min_epu8(past, span), past));
+        }
+        leads |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(in)))
+                 << (q * kLane);
+    }
+    ascii = high == 0;
+#else
+    // SWAR: adding 0x100 - first to a byte's low seven bits sets its top bit from the range's
+    // first on, adding 0xFF - last past its last.
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    std::uint64_t high = 0;
     for (std::size_t w = 0; w < kBlock / sizeof(std::uint64_t); ++w) {
         std::uint64_t word;
         std::memcpy(&word, block + w * sizeof word, sizeof word);
@@ -97,10 +128,13 @@ std::uint64_t LeadsIn(const unsigned char* block, const LeadRange* ranges, std::
         const std::uint64_t low = word & kLowBits;
         std::uint64_t in = 0;
         for (std::size_t r = 0; r < Ranges; ++r) {
-            in |= (low + ranges[r].first) & ~(low + ranges[r].second);
+            in |= (low + kOnes * (0x100 - ranges[r].first)) &
+                  ~(low + kOnes * (0xFF - ranges[r].last));
         }
         leads |= TopBitsOf(in & word) << (w * sizeof word);
     }
+    ascii = (high & kHighBits) == 0;
+#endif
     return leads;
 }
 
@@ -171,13 +205,12 @@ MultiBytePageDecoder::Flat::Flat(const MultiBytePageTable& table)
         while (last < 0xFF && takesTrail(last + 1)) {
             ++last;
         }
-        constexpr std::uint64_t kOnes = 0x0101010101010101u;
         if (leadRangeCount == kMostLeadRanges) {
             byBlocks = false;
             break;
         }
-        leadRanges[leadRangeCount++] = {kOnes * (0x80 - (lead - 0x80)),
-                                        kOnes * (0x7F - (last - 0x80))};
+        leadRanges[leadRangeCount++] = {static_cast<unsigned char>(lead),
+                                        static_cast<unsigned char>(last)};
     }
     if (!table.fourBytes.empty()) {
         const FourByteRun& last = table.fourBytes.back();
@@ -248,24 +281,27 @@ std::size_t MultiBytePageDecoder::DecodeBlocks(const unsigned char* from, std::s
 // they take, and whether it stopped before one that ReadTable is to read.
 std::size_t MultiBytePageDecoder::DecodeBlock(const unsigned char* block, char*& to,
                                               bool& stopped) const {
-    std::uint64_t high = 0;
+    bool ascii = false;
     const LeadRange* ranges = flat_->leadRanges.data();
     std::uint64_t leads;
     switch (flat_->leadRangeCount) {
+    case 0:
+        leads = LeadsIn<0>(block, ranges, ascii);
+        break;
     case 1:
-        leads = LeadsIn<1>(block, ranges, high);
+        leads = LeadsIn<1>(block, ranges, ascii);
         break;
     case 2:
-        leads = LeadsIn<2>(block, ranges, high);
+        leads = LeadsIn<2>(block, ranges, ascii);
         break;
     case 3:
-        leads = LeadsIn<3>(block, ranges, high);
+        leads = LeadsIn<3>(block, ranges, ascii);
         break;
     default:
-        leads = LeadsIn<kMostLeadRanges>(block, ranges, high);
+        leads = LeadsIn<kMostLeadRanges>(block, ranges, ascii);
         break;
     }
-    if ((high & kHighBits) == 0) {
+    if (ascii) {
         std::memcpy(to, block, kBlock);
         to += kBlock;
         return kBlock;
