@@ -220,7 +220,8 @@ std::size_t MultiBytePageEncoder::EncodeTable(const unsigned char* from, std::si
     const bool fourBytes = table_->form == MultiByteForm::Gb18030;
     // Eight bytes are enough for any character and a word of ASCII; the last few go character
     // by character.
-    const std::size_t wordsEnd = std::min(end, n < sizeof(std::uint64_t) ? 0 : n - 7);
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    const std::size_t wordsEnd = std::min(end, n < kWord ? 0 : n - kWord + 1);
     // Moved on in a local, so that no store through `to` needs to be read back.
     char* out = to;
     while (i < wordsEnd) {
