@@ -64,12 +64,17 @@ public:
 
 private:
     enum class Shift { Out, JustOut, In };
+    struct Flat;
     struct Unit {
         std::size_t length; // 0: the bytes stop inside a sequence
         char32_t character; // kNoCharacter for a shift
     };
+    static const Flat* FlatOf(const MultiBytePageTable& table);
     std::size_t DecodeTable(const unsigned char* from, std::size_t i, std::size_t end,
                             std::size_t n, char*& to);
+    std::size_t DecodeBlocks(const unsigned char* from, std::size_t i, std::size_t end,
+                             std::size_t n, char*& to);
+    std::size_t DecodeBlock(const unsigned char* block, char*& to, bool& stopped) const;
     std::size_t DecodeUnits(const unsigned char* from, std::size_t i, std::size_t end,
                             std::size_t n, char*& to);
     Unit Read(const unsigned char* bytes, std::size_t n, bool atEnd);
@@ -85,6 +90,8 @@ private:
     void EndIso2022();
 
     const MultiBytePageTable* table_;
+    // For a page without shifts; nullptr for ISO-2022.
+    const Flat* flat_;
     std::string pending_;
     Shift shift_ = Shift::Out;
     bool atStart_ = true;
@@ -114,6 +121,8 @@ private:
     void AppendCharacters(std::string_view utf8, std::string& out);
     std::size_t EncodeTable(const unsigned char* from, std::size_t i, std::size_t end,
                             std::size_t n, char*& to);
+    std::size_t PutFourBytes(const unsigned char* utf8, char32_t c, std::size_t length,
+                             char*& to) const;
     std::size_t EncodeCharacters(const unsigned char* from, std::size_t i, std::size_t end,
                                  std::size_t n, char*& to);
     void HoldUntilAPair(std::string& out, std::size_t start);
@@ -126,6 +135,9 @@ private:
     // The bytes of each character of the Basic Multilingual Plane, most significant first; 0
     // where there are none.
     const std::vector<std::uint32_t>* bytes_;
+    // The same as written for a page without shifts, but for four bytes and surrogates: the bytes
+    // in their order, and in the top byte how many there are; ASCII and the stand-ins too.
+    const std::vector<std::uint32_t>* units_;
     std::string pending_;
     std::optional<char32_t> fault_;
     bool in_ = false;

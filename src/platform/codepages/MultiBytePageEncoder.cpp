@@ -34,19 +34,19 @@ struct Decoded {
     std::size_t length; // 0: none of two or three bytes starts there
 };
 
-// A well-formed sequence of two or three bytes at `bytes`, of the `n` there.
-Decoded TwoOrThreeByteCharacter(const unsigned char* bytes, std::size_t n) {
-    const unsigned char lead = bytes[0];
-    if (lead >= 0xC2 && lead < 0xE0 && n >= 2 && (bytes[1] & 0xC0) == 0x80) {
-        return {static_cast<char32_t>((lead & 0x1F) << 6 | (bytes[1] & 0x3F)), 2};
-    }
-    if (lead >= 0xE0 && lead < 0xF0 && n >= 3 && (bytes[1] & 0xC0) == 0x80 &&
-        (bytes[2] & 0xC0) == 0x80) {
-        const auto c =
-            static_cast<char32_t>((lead & 0x0F) << 12 | (bytes[1] & 0x3F) << 6 | (bytes[2] & 0x3F));
-        if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
+// A sequence of two or three bytes at `bytes` (which has four at least), well-formed but for a
+// surrogate.
+Decoded TwoOrThreeByteCharacter(const unsigned char* bytes) {
+    std::uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    if ((word & 0xC0C0F0) == 0x8080E0) {
+        // A surrogate is left to the table, where it has no bytes.
+        const char32_t c = (word & 0x0F) << 12 | (word >> 2 & 0xFC0) | (word >> 16 & 0x3F);
+        if (c >= 0x800) {
             return {c, 3};
         }
+    } else if ((word & 0xC0E0) == 0x80C0 && (word & 0xFF) >= 0xC2) {
+        return {(word & 0x1F) << 6 | (word >> 8 & 0x3F), 2};
     }
     return {0, 0};
 }
@@ -112,11 +112,46 @@ void WritePacked(std::uint32_t packed, char*& to) {
     }
 }
 
+// A character's bytes as MultiBytePageEncoder::units_ holds them.
+std::uint32_t UnitOf(std::uint32_t packed) {
+    char bytes[4] = {};
+    char* to = bytes;
+    WritePacked(packed, to);
+    std::uint32_t unit;
+    std::memcpy(&unit, bytes, sizeof unit);
+    const auto length = static_cast<std::uint32_t>(to - bytes);
+    return length < 4 ? unit | length << 24 : 0;
+}
+
+std::vector<std::uint32_t> UnitsOfEachCharacter(const std::vector<std::uint32_t>& bytes) {
+    std::vector<std::uint32_t> units(bytes.size());
+    for (std::uint32_t c = 0; c < units.size(); ++c) {
+        if (c < 0x80) {
+            units[c] = UnitOf(c);
+        } else if (c >= 0xF780 && c <= 0xF7FF) {
+            units[c] = UnitOf(c - kStandIns);
+        } else if (bytes[c] != 0 && (c < 0xD800 || c > 0xDFFF)) {
+            units[c] = UnitOf(bytes[c]);
+        }
+    }
+    return units;
+}
+
+const std::vector<std::uint32_t>& UnitsOfEachCharacterIn(const MultiBytePageTable& table) {
+    static std::array<std::once_flag, kMultiBytePageTables.size()> made;
+    static std::array<std::vector<std::uint32_t>, kMultiBytePageTables.size()> units;
+    const auto page = static_cast<std::size_t>(&table - kMultiBytePageTables.data());
+    std::call_once(made[page],
+                   [&] { units[page] = UnitsOfEachCharacter(BytesOfEachCharacterIn(table)); });
+    return units[page];
+}
+
 } // namespace
 
 MultiBytePageEncoder::MultiBytePageEncoder(MultiBytePage page)
     : table_(page.table_)
-    , bytes_(&BytesOfEachCharacterIn(*page.table_)) {}
+    , bytes_(&BytesOfEachCharacterIn(*page.table_))
+    , units_(page.Stateful() ? nullptr : &UnitsOfEachCharacterIn(*page.table_)) {}
 
 bool MultiBytePageEncoder::Holds(char32_t c) const {
     if (c < 0x80 || (c >= 0xF780 && c <= 0xF7FF)) {
@@ -181,50 +216,80 @@ void MultiBytePageEncoder::AppendCharacters(std::string_view utf8, std::string& 
 // (they may run on to `n`); returns where it stopped: `n` at a fault or once the rest is pending.
 std::size_t MultiBytePageEncoder::EncodeTable(const unsigned char* from, std::size_t i,
                                               std::size_t end, std::size_t n, char*& to) {
-    const std::uint32_t* bytes = bytes_->data();
-    while (i < end) {
-        if (i + sizeof(std::uint64_t) > n) {
-            return EncodeCharacters(from, i, end, n, to);
-        }
+    const std::uint32_t* units = units_->data();
+    const bool fourBytes = table_->form == MultiByteForm::Gb18030;
+    // Eight bytes are enough for any character and a word of ASCII; the last few go character
+    // by character.
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    const std::size_t wordsEnd = std::min(end, n < kWord ? 0 : n - kWord + 1);
+    // Moved on in a local, so that no store through `to` needs to be read back.
+    char* out = to;
+    while (i < wordsEnd) {
         if (from[i] < 0x80) {
-            // A run of ASCII eight bytes at a time; the word is written whole, and `to` moves on
+            // A run of ASCII eight bytes at a time; the word is written whole, and `out` moves on
             // past its ASCII only.
             std::uint64_t word;
             std::memcpy(&word, from + i, sizeof word);
-            std::memcpy(to, &word, sizeof word);
+            std::memcpy(out, &word, sizeof word);
             const std::uint64_t high = word & 0x8080808080808080u;
             const auto ascii =
                 high == 0 ? sizeof word : static_cast<std::size_t>(std::countr_zero(high) / 8);
-            to += ascii;
+            out += ascii;
             i += ascii;
             continue;
         }
-        const auto [c, length] = TwoOrThreeByteCharacter(from + i, n - i);
-        if (length == 0) {
+        const auto [c, length] = TwoOrThreeByteCharacter(from + i);
+        const std::uint32_t unit = units[c];
+        if (length == 0 || unit >> 24 == 0) {
+            // Through a copy, so that `out` itself stays where the loop keeps it.
+            char* put = out;
+            if (const std::size_t taken = fourBytes ? PutFourBytes(from + i, c, length, put) : 0) {
+                out = put;
+                i += taken;
+                continue;
+            }
+            to = out;
             const std::size_t next = EncodeCharacters(from, i, i + 1, n, to);
             if (next == n) {
                 return n;
             }
+            out = to;
             i = next;
             continue;
         }
-        const std::uint32_t packed = c >= 0xF780 && c <= 0xF7FF ? c - kStandIns : bytes[c];
-        if (packed == 0) {
-            fault_ = c;
-            return n;
-        }
-        if (packed < 0x100) {
-            *to++ = static_cast<char>(packed);
-        } else if (packed < 0x10000) {
-            to[0] = static_cast<char>(packed >> 8);
-            to[1] = static_cast<char>(packed);
-            to += 2;
-        } else {
-            WritePacked(packed, to);
-        }
+        std::memcpy(out, &unit, sizeof unit);
+        out += unit >> 24;
         i += length;
     }
-    return i;
+    to = out;
+    return i < end ? EncodeCharacters(from, i, end, n, to) : i;
+}
+
+// GB18030's four bytes, for the character `c` of `length` bytes of UTF-8 or, where `length` is 0,
+// for the four bytes of UTF-8 at `utf8`; returns how many bytes of UTF-8 it took, 0 where the
+// character has no four bytes or the bytes are none.
+std::size_t MultiBytePageEncoder::PutFourBytes(const unsigned char* utf8, char32_t c,
+                                               std::size_t length, char*& to) const {
+    if (length != 0) {
+        const std::uint32_t packed = c < 0xD800 || c > 0xDFFF ? (*bytes_)[c] : 0;
+        if (packed == 0) {
+            return 0;
+        }
+        WritePacked(packed, to);
+        return length;
+    }
+    std::uint32_t word;
+    std::memcpy(&word, utf8, sizeof word);
+    if ((word & 0xC0C0C0F8) != 0x808080F0) {
+        return 0;
+    }
+    const char32_t supplementary = (word & 0x07) << 18 | (word >> 8 & 0x3F) << 12 |
+                                   (word >> 16 & 0x3F) << 6 | (word >> 24 & 0x3F);
+    if (supplementary < 0x10000 || supplementary > 0x10FFFF) {
+        return 0;
+    }
+    WritePacked(FourBytesOf(kSupplementaryIndex + (supplementary - 0x10000)), to);
+    return 4;
 }
 
 // Character by character, as any page writes them.
