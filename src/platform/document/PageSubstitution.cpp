@@ -1,6 +1,7 @@
 #include "PageSubstitution.h"
 
 #include "PageBytes.h"
+#include "PiecesAhead.h"
 
 #include <algorithm>
 #include <array>
@@ -16,13 +17,18 @@ bool IsContinuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-// Where the piece from `at` ends: at a character's start, so that each is encoded on its own.
-std::size_t PieceEnd(std::string_view text, std::size_t at) {
-    std::size_t end = std::min(text.size(), at + kPiece);
-    while (end > at && end < text.size() && IsContinuation(text[end])) {
-        --end;
+// Where each piece ends: at a character's start, so that each is encoded on its own.
+std::vector<std::size_t> PieceEnds(std::string_view text) {
+    std::vector<std::size_t> ends;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = std::min(text.size(), at + kPiece);
+        while (end > at + 1 && end < text.size() && IsContinuation(text[end])) {
+            --end;
+        }
+        ends.push_back(end);
+        at = end;
     }
-    return end;
+    return ends;
 }
 
 // The byte values the bytes hold, each once.
@@ -49,25 +55,50 @@ private:
 
 } // namespace
 
+// The text is encoded and compared with the bytes on a thread of its own, while the bytes
+// compared already are measured as what they decode to.
 std::optional<PageSubstitution> PageSubstitution::Into(std::string_view text, MultiBytePage page,
                                                        std::string_view bytes,
                                                        WorkProgress& progress) {
     PageSubstitution substitution(page, bytes);
+    const std::vector<std::size_t> ends = PieceEnds(text);
+    MultiBytePageEncoder encoder(page);
     SubstitutionLearner learner;
-    std::size_t at = 0;
-    const bool learnt =
-        substitution.Plan(text, progress, [&](std::string& old, std::string_view& made) {
-            if (old.size() > bytes.size() - at) {
-                return false;
+    std::string old;
+    std::size_t compared = 0;
+    MultiBytePageDecoder decoder(page);
+    std::string decoded;
+    std::size_t measured = 0;
+    progress.SetTotal(text.size());
+    const bool learnt = InPiecesAhead<std::size_t>(
+        ends.size(),
+        [&](std::size_t k) -> std::optional<std::size_t> {
+            const std::size_t from = k == 0 ? 0 : ends[k - 1];
+            old.clear();
+            encoder.Append(text.substr(from, ends[k] - from), old);
+            RequireNoFault(encoder, page);
+            if (old.size() > bytes.size() - compared ||
+                !learner.Learn(old, bytes.substr(compared, old.size()))) {
+                return std::nullopt;
             }
-            made = bytes.substr(at, old.size());
-            at += old.size();
-            return learner.Learn(old, made);
+            compared += old.size();
+            progress.Advance(ends[k] - from);
+            return old.size();
+        },
+        [&](std::size_t k, std::size_t pageBytes) {
+            decoded.clear();
+            decoder.Append(bytes.substr(measured, pageBytes), decoded);
+            measured += pageBytes;
+            substitution.pieces_.push_back(
+                {ends[k] - (k == 0 ? 0 : ends[k - 1]), pageBytes, decoded.size()});
         });
     const std::optional<ByteTable> table = learner.Table();
-    if (!learnt || at != bytes.size() || !table) {
+    if (!learnt || compared != bytes.size() || !table) {
         return std::nullopt;
     }
+    decoded.clear();
+    decoder.End(decoded);
+    substitution.endBytes_ = decoded.size();
     substitution.table_ = *table;
     return substitution;
 }
@@ -76,48 +107,34 @@ std::optional<PageSubstitution> PageSubstitution::Through(std::string_view text,
                                                           const ByteTable& table,
                                                           WorkProgress& progress) {
     PageSubstitution substitution(page, std::nullopt);
+    MultiBytePageEncoder encoder(page);
+    MultiBytePageDecoder decoder(page);
     HeldBytes held;
-    substitution.Plan(text, progress, [&](std::string& old, std::string_view& made) {
-        held.Note(old);
-        Substitute(old.data(), old.size(), table);
-        made = old;
-        return true;
-    });
+    std::string bytes;
+    std::string decoded;
+    progress.SetTotal(text.size());
+    std::size_t from = 0;
+    for (const std::size_t end : PieceEnds(text)) {
+        bytes.clear();
+        encoder.Append(text.substr(from, end - from), bytes);
+        RequireNoFault(encoder, page);
+        held.Note(bytes);
+        Substitute(bytes.data(), bytes.size(), table);
+        decoded.clear();
+        decoder.Append(bytes, decoded);
+        substitution.pieces_.push_back({end - from, bytes.size(), decoded.size()});
+        progress.Advance(end - from);
+        from = end;
+    }
+    decoded.clear();
+    decoder.End(decoded);
+    substitution.endBytes_ = decoded.size();
     const std::string each = held.Each();
     if (!KeepsShapeOf(table, each)) {
         return std::nullopt;
     }
     substitution.table_ = NarrowedTo(table, each);
     return substitution;
-}
-
-template <typename Substitute>
-bool PageSubstitution::Plan(std::string_view text, WorkProgress& progress, Substitute substitute) {
-    MultiBytePageEncoder encoder(page_);
-    MultiBytePageDecoder decoder(page_);
-    std::string bytes;
-    std::string decoded;
-    progress.SetTotal(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = PieceEnd(text, at);
-        bytes.clear();
-        encoder.Append(text.substr(at, end - at), bytes);
-        RequireNoFault(encoder, page_);
-        const std::size_t pageBytes = bytes.size();
-        std::string_view made;
-        if (!substitute(bytes, made)) {
-            return false;
-        }
-        decoded.clear();
-        decoder.Append(made, decoded);
-        pieces_.push_back({end - at, pageBytes, decoded.size()});
-        progress.Advance(end - at);
-        at = end;
-    }
-    decoded.clear();
-    decoder.End(decoded);
-    endBytes_ = decoded.size();
-    return true;
 }
 
 std::size_t PageSubstitution::Room() const {
@@ -134,27 +151,52 @@ std::size_t PageSubstitution::Room() const {
 }
 
 void PageSubstitution::CarryOut(TextView::Rewriting& text) const {
+    if (bytes_) {
+        CarryOutGiven(text);
+    } else {
+        CarryOutThroughTable(text);
+    }
+}
+
+// The given bytes are decoded on a thread of their own while what they decoded to already takes
+// its place.
+void PageSubstitution::CarryOutGiven(TextView::Rewriting& text) const {
+    MultiBytePageDecoder decoder(page_);
+    std::size_t pageAt = 0;
+    std::size_t at = 0;
+    InPiecesAhead<std::string>(
+        pieces_.size() + 1,
+        [&](std::size_t k) {
+            std::string decoded;
+            if (k < pieces_.size()) {
+                decoder.Append(bytes_->substr(pageAt, pieces_[k].pageBytes), decoded);
+                pageAt += pieces_[k].pageBytes;
+            } else {
+                decoder.End(decoded);
+            }
+            return std::optional(std::move(decoded));
+        },
+        [&](std::size_t k, const std::string& decoded) {
+            text.Replace(at, k < pieces_.size() ? pieces_[k].textBytes : 0, decoded);
+            at += decoded.size();
+        });
+}
+
+// Each piece's bytes come of the old one, read where it now is.
+void PageSubstitution::CarryOutThroughTable(TextView::Rewriting& text) const {
     MultiBytePageEncoder encoder(page_);
     MultiBytePageDecoder decoder(page_);
     std::string bytes;
     std::string decoded;
     std::size_t at = 0;
-    std::size_t pageAt = 0;
     for (const Piece& piece : pieces_) {
-        std::string_view made;
-        if (bytes_) {
-            made = bytes_->substr(pageAt, piece.pageBytes);
-        } else {
-            bytes.clear();
-            encoder.Append(text.Bytes(at, piece.textBytes), bytes);
-            Substitute(bytes.data(), bytes.size(), table_);
-            made = bytes;
-        }
+        bytes.clear();
+        encoder.Append(text.Bytes(at, piece.textBytes), bytes);
+        Substitute(bytes.data(), bytes.size(), table_);
         decoded.clear();
-        decoder.Append(made, decoded);
+        decoder.Append(bytes, decoded);
         text.Replace(at, piece.textBytes, decoded);
         at += decoded.size();
-        pageAt += piece.pageBytes;
     }
     decoded.clear();
     decoder.End(decoded);

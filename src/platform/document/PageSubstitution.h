@@ -41,10 +41,8 @@ private:
     PageSubstitution(MultiBytePage page, std::optional<std::string_view> bytes)
         : page_(page)
         , bytes_(bytes) {}
-    // Cuts the text and measures what each piece becomes; `substitute` turns a piece's bytes into
-    // its new ones, or returns false when it cannot.
-    template <typename Substitute>
-    bool Plan(std::string_view text, WorkProgress& progress, Substitute substitute);
+    void CarryOutGiven(TextView::Rewriting& text) const;
+    void CarryOutThroughTable(TextView::Rewriting& text) const;
 
     MultiBytePage page_;
     // The new bytes when they are given; else they come of the text through the table.
