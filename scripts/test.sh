@@ -55,8 +55,8 @@ windows_suite() {
 }
 
 # Under ThreadSanitizer only the test programs of the threads' tests are built.
-threads_tests='^(InPlaceCipher|LongWorkWindow|LongWork|ScintillaAssumptions|Guarded)\.'
-threads_programs=(gui_tests runtime_tests scintilla_tests)
+threads_tests='^((InPlaceCipher|LongWorkWindow|LongWork|ScintillaAssumptions|Guarded|PiecesAhead)\.|Encodings\.ALongEastAsianText)'
+threads_programs=(gui_tests runtime_tests scintilla_tests document_tests)
 
 failed=()
 times=()
