@@ -7,13 +7,14 @@
 // saved bytes against a rotation of its own.
 //
 // The journal of unsaved text runs as in the program, in a folder of its own, unless told not to.
+// With --open-rot13-save: only the first three steps, and the check of the saved bytes.
 // With --recover: the time to restore a journal of the file opened, rotated and 10,000 keys
 // typed at its end, against the time to open the file, both in this run. With --insert: what one
 // insertion of that size, as a paste makes it, adds to the peak memory, the journal on or off.
 //
 // Usage: editor_bench --generate <file> <megabytes>
 //            <lf|crlf|mixed|utf8|oneline|cp1252|cp1251|cp932|gb18030>
-//        editor_bench [--no-journal] <file>
+//        editor_bench [--no-journal | --open-rot13-save] <file>
 //        editor_bench --recover <file>
 //        editor_bench --insert|--insert-no-journal <megabytes>
 
@@ -374,7 +375,19 @@ int Insert(int argc, char** argv, long megabytes, bool journalOn) {
     return 0;
 }
 
-int Run(int argc, char** argv, const std::string& input, bool journalOn) {
+// Whether the saved file is the rotation of the input; the saved file goes when it is.
+bool SavedRight(const std::string& input, const std::string& output) {
+    std::string expected = Normalised(ReadFileBytes(input));
+    Rot13Text(expected.data(), expected.size(), false);
+    const bool savedRight = ReadFileBytes(output) == expected;
+    if (savedRight) {
+        std::remove(output.c_str());
+    }
+    std::printf("saved bytes %s\n", savedRight ? "match" : "DIFFER");
+    return savedRight;
+}
+
+int Run(int argc, char** argv, const std::string& input, bool journalOn, bool onlyOpenRot13Save) {
     TApplication application(argc, argv);
     StartWindows();
     QTemporaryDir folder;
@@ -410,6 +423,9 @@ int Run(int argc, char** argv, const std::string& input, bool journalOn) {
                 save, open + rot13 + save);
     std::printf("open+rot13+save peak %ld MB\n", peakOfTheWork);
     std::fflush(stdout);
+    if (onlyOpenRot13Save) {
+        return SavedRight(input, output) ? 0 : 1;
+    }
     TextView& view = Form1->RichEdit1->View();
     const std::string run = TypingRun(view, "typing-run", Prose(10000)) +
                             TypingRun(view, "typing-one-line-run", std::string(10000, 'x'));
@@ -442,24 +458,16 @@ int Run(int argc, char** argv, const std::string& input, bool journalOn) {
     });
     const long peak = PeakMegabytes(); // before the check below reads files of its own
 
-    std::string expected = Normalised(ReadFileBytes(input));
-    Rot13Text(expected.data(), expected.size(), false);
-    const bool savedRight = ReadFileBytes(output) == expected;
-    if (savedRight) {
-        std::remove(output.c_str());
-    }
-
     std::printf("accessibility bridge %s\n", QAccessible::isActive() ? "on" : "off");
     std::printf("journal %s\n", journalOn ? "on" : "off");
     std::printf("open longest stall %.3f s (%.2f of the open)\n", openStall, openStall / open);
     std::printf("%s%swordwrap longest stall %.3f s\n", run.c_str(), places.c_str(), wrapStall);
     std::printf("wordwrap then ctrl+end longest stall %.3f s\n", wrapEndStall);
-    std::printf(
-        "wordwrap off %.3f s\nrot47 with wordwrap on %.3f s\nfinal peak %ld MB\nsaved bytes %s\n",
-        unwrap, rot47, peak, savedRight ? "match" : "DIFFER");
+    std::printf("wordwrap off %.3f s\nrot47 with wordwrap on %.3f s\nfinal peak %ld MB\n", unwrap,
+                rot47, peak);
     std::printf("rot13 selection of the whole text %.3f s (%.2f of rot13)\nkey after it %.4f s\n",
                 rot13Selection, rot13Selection / rot13, keyAfterSelection);
-    return savedRight ? 0 : 1;
+    return SavedRight(input, output) ? 0 : 1;
 }
 
 } // namespace
@@ -479,7 +487,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: %s --generate <file> <MB> "
                      "<lf|crlf|mixed|utf8|oneline|cp1252|cp1251|cp932|gb18030> | %s "
-                     "[--no-journal | --recover] <file>\n",
+                     "[--no-journal | --recover | --open-rot13-save] <file>\n",
                      argv[0], argv[0]);
         return 2;
     }
@@ -490,5 +498,6 @@ int main(int argc, char** argv) {
     if (option && std::strcmp(argv[1], "--recover") == 0) {
         return Recover(argc, argv, input);
     }
-    return Run(argc, argv, input, !(option && std::strcmp(argv[1], "--no-journal") == 0));
+    const bool named = option && std::strcmp(argv[1], "--open-rot13-save") == 0;
+    return Run(argc, argv, input, !(option && std::strcmp(argv[1], "--no-journal") == 0), named);
 }

@@ -22,7 +22,7 @@ field() { sed -n "s/^$1 \([0-9.]*\).*/\1/p" "$2"; }
 compare() {
     local kind=$1 encoding=$2 lang=$3 name=$4 target=$5 file="$work/text-$1.txt"
     "$bench" --generate "$file" 100 "$kind"
-    LANG=$lang LC_ALL= "$bench" "$file" > "$work/result-$kind" 2>/dev/null
+    LANG=$lang LC_ALL= "$bench" --open-rot13-save "$file" > "$work/result-$kind" 2>/dev/null
     grep -q "saved bytes match" "$work/result-$kind" ||
         { echo "saved bytes differ: $kind" >&2; exit 1; }
     grep -qx "read as $name" "$work/result-$kind" ||

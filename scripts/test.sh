@@ -55,7 +55,7 @@ windows_suite() {
 }
 
 # Under ThreadSanitizer only the test programs of the threads' tests are built.
-threads_tests='^((InPlaceCipher|LongWorkWindow|LongWork|ScintillaAssumptions|Guarded|PiecesAhead)\.|Encodings\.ALongEastAsianText)'
+threads_tests='^((InPlaceCipher|LongWorkWindow|LongWork|ScintillaAssumptions|Guarded|PiecesAhead|PiecesHandedOn)\.|Encodings\.ALongEastAsianText)'
 threads_programs=(gui_tests runtime_tests scintilla_tests document_tests)
 
 failed=()

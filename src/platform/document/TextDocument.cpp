@@ -3,6 +3,7 @@
 #include "Checksum.h"
 #include "PageBytes.h"
 #include "PageSubstitution.h"
+#include "PiecesAhead.h"
 #include "TextWork.h"
 #include "codepages/CodePage.h"
 #include "encodings/Utf8.h"
@@ -68,10 +69,13 @@ void TextDocument::LoadFile(const std::string& path, std::optional<FileEncoding>
     Checksum sum;
     LongWork::Run(label, [&reader, &text, &sum](WorkProgress& progress) {
         reader.SetProgress([&progress](std::size_t n) { progress.Advance(n); });
-        reader.ReadAll([&text, &sum](std::string_view piece) {
-            text.Append(piece);
+        // The new text grows on a thread of its own while the next pieces are read.
+        PiecesHandedOn growing([&text](const std::string& piece) { text.Append(piece); });
+        reader.ReadAll([&growing, &sum](std::string_view piece) {
             sum.Feed(piece);
+            growing.Hand(piece);
         });
+        growing.Finish();
     });
     ShowNewText(text);
     origin_.Loaded(path, reader.Encoding());

@@ -64,4 +64,45 @@ TEST(PiecesAhead, EveryPieceIsTakenInOrderAndAStopOrAnErrorEndsTheWork) {
     }
 }
 
+// Pieces handed on arrive whole and in order, however large; an error of the taker reaches the
+// hands, and the pieces after it are dropped; a hand that stops halfway leaves no thread behind.
+TEST(PiecesHandedOn, EveryPieceArrivesInOrderAndAnErrorOfTheTakerReachesTheHands) {
+    std::string handed;
+    std::string taken;
+    {
+        PiecesHandedOn taking([&taken](const std::string& piece) { taken += piece; });
+        for (std::size_t k = 0; k < 40; ++k) {
+            const std::string piece(k * 37'000, static_cast<char>('a' + k % 26));
+            handed += piece;
+            taking.Hand(piece);
+        }
+        taking.Finish();
+    }
+    EXPECT_TRUE(taken == handed);
+
+    std::size_t takes = 0;
+    PiecesHandedOn failing([&takes](const std::string&) {
+        if (++takes == 3) {
+            throw std::runtime_error("no room");
+        }
+    });
+    EXPECT_THROW(
+        {
+            for (int k = 0; k < 100; ++k) {
+                failing.Hand("piece");
+            }
+        },
+        std::runtime_error);
+    EXPECT_THROW(failing.Finish(), std::runtime_error);
+    EXPECT_EQ(takes, 3u);
+
+    std::size_t left = 0;
+    {
+        PiecesHandedOn stopped([&left](const std::string&) { ++left; });
+        stopped.Hand("one");
+        stopped.Hand("two");
+    }
+    EXPECT_EQ(left, 2u);
+}
+
 } // namespace
