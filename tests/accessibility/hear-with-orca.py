@@ -1,5 +1,6 @@
 """What the real Orca says while the editor is used with keys, read from Orca's speech file:
-whole lines at caret moves, and unasked after a cipher, its undo and a paste.
+the text's line once a file is opened through the dialog, whole lines at caret moves, and unasked
+after a cipher, its undo and a paste.
 
 Run by hear-with-orca.sh once Orca speaks. Keys are pressed at a person's pace: with Orca
 running, a chord pressed within a millisecond is taken apart. Prints each failed expectation
@@ -68,6 +69,7 @@ def type_text(text):
     time.sleep(0.5)
 
 
+opened = os.path.join(os.path.dirname(speech_file), "opened.txt")
 environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
 editor = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL,
                           stderr=subprocess.DEVNULL)
@@ -77,6 +79,17 @@ try:
         time.sleep(0.2)
     if "Text text." not in spoken():
         raise SystemExit(f"Orca never reached the text; it said {spoken()}")
+
+    # A file opened through the dialog, its name typed while the completer lists it: Orca follows
+    # the focus back to the text and reads its line.
+    with open(opened, "w", encoding="utf-8") as file:
+        file.write("Opened line\n")
+    press("ctrl+o")
+    time.sleep(2)
+    subprocess.run(["xdotool", "type", "--delay", "90", opened], check=True)
+    time.sleep(1)
+    heard_after("Enter in the Open dialog", lambda: press("Return"), "Opened line",
+                "Opened line.")
 
     press("ctrl+a")
     press("Delete")

@@ -15,6 +15,12 @@ public:
         , owner_(owner) {}
 
     void accept() override {
+        // Enter in the name's completer list would close the dialog with the list still open;
+        // with a screen reader listening to the keys, Qt then leaves the window the dialog
+        // returns to inactive, and the reader loses it.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->hide();
+        }
         const QStringList chosen = selectedFiles();
         if (chosen.isEmpty() || owner_.MayAccept(chosen.constFirst())) {
             QFileDialog::accept();
