@@ -462,6 +462,14 @@ TEST_F(Encodings, ALongEastAsianTextRotatesAsItsBytesAndUndoAndRedoGiveEachTextB
     EXPECT_TRUE(Shown() == rotated);
     SaveAs(path);
     EXPECT_TRUE(ReadFileBytes(path) == Rot47(big5));
+
+    // The whole text selected, backwards, rotates alike and stays selected so.
+    View().Select({View().Length(), 0});
+    QTest::keyClick(&EditorWidget(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(Shown() == original);
+    EXPECT_EQ(View().Selection(), (TextRange{original.size(), 0}));
+    QTest::keyClick(&EditorWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Shown() == rotated);
 }
 
 // A byte that stands for itself may come to meet one it pairs with: 81 and a space are two

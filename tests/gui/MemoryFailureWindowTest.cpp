@@ -110,6 +110,13 @@ TEST_F(MemoryFailure, AnEastAsianCipherNeedsNoCopyBeyondItsWorkingCopy) {
         MessageOf(0, [&] { QTest::keyClick(&EditorWidget(), Qt::Key_Z, Qt::ControlModifier); }),
         "");
     EXPECT_TRUE(Main().RichEdit1->Document().Text() == text);
+    EXPECT_EQ(MessageOf(0,
+                        [&] {
+                            Main().RichEdit1->View().Select({0, text.size()});
+                            MenuItem("ActionRot13Selection1").trigger();
+                        }),
+              "");
+    EXPECT_TRUE(Main().RichEdit1->Document().Text().starts_with("あいう nop\r\n"));
 }
 
 // A rotated text longer than the old one needs room to grow; without it, the text stays.

@@ -38,6 +38,9 @@ TextDocument::TextDocument(TextView& view)
                    if (inPage && lengthKnown) {
                        pageLengthAt_ = changes_;
                    }
+                   if (inPage) {
+                       readFromPageAt_ = changes_;
+                   }
                    if (follower_ == nullptr) {
                        return;
                    }
@@ -86,6 +89,7 @@ void TextDocument::LoadFile(const std::string& path, std::optional<FileEncoding>
     if (const auto page = MultiByteCodePage(); page && !page->Stateful()) {
         pageLength_ = shape.pageBytes;
         pageLengthAt_ = changes_;
+        readFromPageAt_ = changes_;
     }
     TellBecameFile(path, sum.Value());
     if (onLoaded_) {
@@ -288,6 +292,9 @@ void TextDocument::SetPageText(std::string_view bytes) {
 
 bool TextDocument::SubstitutableInPage(MultiBytePage page) const {
     view_.TellPendingEdit();
+    if (readFromPageAt_ == changes_ && !page.Stateful()) {
+        return true;
+    }
     const std::string_view text = Text();
     bool substitutable = false;
     LongWork::Run(TextWorkLabel(), [text, page, &substitutable](WorkProgress&) {
@@ -392,6 +399,15 @@ bool TextDocument::SubstituteSelection(const ByteTable& table) {
         return false;
     }
     if (const auto page = MultiByteCodePage()) {
+        // The whole text selected costs what the whole-text command costs, and stays selected.
+        const TextRange selection = view_.Selection();
+        if (parts.size() == 1 && parts[0] == TextRange{0, view_.Length()} &&
+            SubstituteInPage(table)) {
+            const std::size_t length = view_.Length();
+            view_.Select(selection.from <= selection.to ? TextRange{0, length}
+                                                        : TextRange{length, 0});
+            return true;
+        }
         SubstitutePageBytesIn(*page, table, parts);
         return true;
     }

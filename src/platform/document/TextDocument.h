@@ -109,6 +109,9 @@ private:
     std::uint64_t changes_ = 0;
     mutable std::size_t pageLength_ = 0;
     mutable std::optional<std::uint64_t> pageLengthAt_;
+    // The change at which the text was last made of bytes in that page (read from a file, or
+    // substituted there), so that it reads back from them.
+    std::optional<std::uint64_t> readFromPageAt_;
     std::string loadedPath_;
     std::function<void()> onLoaded_;
 };
