@@ -54,5 +54,6 @@ private:
 
 // Whether the text comes back from the bytes it is written in, as a text read from them does: a
 // text with bytes standing in for themselves may not, where one of them now meets a byte it pairs
-// with.
+// with, so it is judged by having none; an ISO-2022 text, whose shifts depend on what came
+// before, is never taken to.
 bool DecodesBackFromPage(std::string_view text, MultiBytePage page);
