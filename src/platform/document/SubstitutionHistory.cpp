@@ -40,7 +40,8 @@ SubstitutionHistory::SubstitutionHistory(TextView& view, Made made)
         const Step& step = steps_.at(static_cast<std::size_t>(token));
         return Guarded([this, &step, table = undo ? Inverse(step.table) : step.table] {
             if (step.page) {
-                SubstituteInPage(*step.page, table);
+                // Its own step's table was made on the very text it now meets again, so it fits.
+                CarryOut(PlannedThrough(*step.page, table).value());
             } else {
                 SubstituteBytes(table, step.parts);
             }
@@ -74,14 +75,22 @@ void SubstitutionHistory::Push(Step step, const std::function<void()>& carryOut)
     view_.AddOwnHistoryStep(static_cast<int>(steps_.size() - 1));
 }
 
-// Its own step's table was made on the very text it now meets again, so it fits.
-void SubstitutionHistory::SubstituteInPage(MultiBytePage page, const ByteTable& table) {
+bool SubstitutionHistory::ApplyInPage(MultiBytePage page, const ByteTable& table) {
+    const std::optional<PageSubstitution> substitution = PlannedThrough(page, table);
+    if (substitution) {
+        ApplyInPage(page, *substitution);
+    }
+    return substitution.has_value();
+}
+
+std::optional<PageSubstitution> SubstitutionHistory::PlannedThrough(MultiBytePage page,
+                                                                    const ByteTable& table) {
     const std::string_view text = view_.Text();
     std::optional<PageSubstitution> substitution;
     LongWork::Run(TextWorkLabel(), [text, page, &table, &substitution](WorkProgress& progress) {
         substitution = PageSubstitution::Through(text, page, table, progress);
     });
-    CarryOut(substitution.value());
+    return substitution;
 }
 
 void SubstitutionHistory::CarryOut(const PageSubstitution& substitution) {

@@ -25,6 +25,9 @@ public:
     // The whole text's bytes in the code page, as planned, as one undo step. Raises
     // std::bad_alloc, the text as it was, when memory runs out.
     void ApplyInPage(MultiBytePage page, const PageSubstitution& substitution);
+    // The same through a table; false, the text as it was, when the table does not keep the
+    // shape of the text's bytes in the page.
+    bool ApplyInPage(MultiBytePage page, const ByteTable& table);
     // The view's undo history starts afresh.
     void Clear() { steps_.clear(); }
 
@@ -37,7 +40,7 @@ private:
     void Push(Step step, const std::function<void()>& carryOut);
     // Puts back what it changed when the user cancels.
     void SubstituteBytes(const ByteTable& table, const std::vector<TextRange>& parts);
-    void SubstituteInPage(MultiBytePage page, const ByteTable& table);
+    std::optional<PageSubstitution> PlannedThrough(MultiBytePage page, const ByteTable& table);
     void CarryOut(const PageSubstitution& substitution);
 
     TextView& view_;

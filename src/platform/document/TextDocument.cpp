@@ -320,19 +320,7 @@ bool TextDocument::SubstituteInPage(MultiBytePage page, std::string_view bytes) 
 
 bool TextDocument::SubstituteInPage(const ByteTable& table) {
     const auto page = MultiByteCodePage();
-    if (!page || !SubstitutableInPage(*page)) {
-        return false;
-    }
-    const std::string_view text = Text();
-    std::optional<PageSubstitution> substitution;
-    LongWork::Run(TextWorkLabel(), [text, page, &table, &substitution](WorkProgress& progress) {
-        substitution = PageSubstitution::Through(text, *page, table, progress);
-    });
-    if (!substitution) {
-        return false;
-    }
-    history_.ApplyInPage(*page, *substitution);
-    return true;
+    return page && SubstitutableInPage(*page) && history_.ApplyInPage(*page, table);
 }
 
 namespace {
